@@ -1,0 +1,40 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// Root of the errors the application's default handler reports in its error box.
+// The message is the user-facing German text, UTF-8 encoded.
+class Exception : public std::exception {
+  public:
+    explicit Exception(std::string message)
+        : message_(std::make_shared<const std::string>(std::move(message))) {}
+
+    // Shared, so that copying an exception never throws.
+    const char* what() const noexcept override { return message_->c_str(); }
+    // The whole message, including any NUL characters quoted from the input.
+    const std::string& message() const noexcept { return *message_; }
+
+  private:
+    std::shared_ptr<const std::string> message_;
+};
+
+class EConvertError : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+class EOverflow : public Exception {
+  public:
+    EOverflow() : Exception("Gleitkommaüberlauf") {}
+};
+
+class EInvalidOp : public Exception {
+  public:
+    EInvalidOp() : Exception("Ungültige Gleitkommaoperation") {}
+};
+
+}  // namespace platform

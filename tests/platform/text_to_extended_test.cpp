@@ -1,0 +1,149 @@
+#include "platform/text_to_extended.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "support/expect_error.h"
+
+namespace {
+
+using platform::TextToExtended;
+
+constexpr char32_t kComma = U',';
+constexpr char32_t kArabicDecimal = U'\u066B';
+
+struct AcceptedCase {
+    const char* text;
+    long double value;
+};
+
+TEST(TextToExtendedTest, ReadsNumbersWithTheCommaSeparator) {
+    const AcceptedCase cases[] = {
+        {"0,75", 0.75L},
+        {"  2,5  ", 2.5L},
+        {"-0,5", -0.5L},
+        {"+3", 3.0L},
+        {"0,1", 0.1L},
+        {"1,3427", 1.3427L},
+        {",5", 0.5L},
+        {"5,", 5.0L},
+        {",", 0.0L},
+        {"-,", -0.0L},
+        {"1e", 1.0L},
+        {"1E+", 1.0L},
+        {"1,5e3", 1500.0L},
+        {"2,5E-1", 0.25L},
+        {",e7", 0.0L},
+        {"007", 7.0L},
+        {"1e0000000000002", 100.0L},
+        {"1e499", 1e499L},
+        {"1e1000", 1e1000L},
+        {"1e-4932", 1e-4932L},
+        {"1e4932", 1e4932L},
+        // 2^64 + 1 lies halfway between two extended values: ties go to even.
+        {"18446744073709551617", 18446744073709551616.0L},
+        {"18446744073709551617,000000000000000000000001", 18446744073709551618.0L},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextToExtended(c.text, kComma), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(TextToExtendedTest, KeepsTheSignOfZero) {
+    EXPECT_TRUE(std::signbit(TextToExtended("-0", kComma)));
+    EXPECT_FALSE(std::signbit(TextToExtended("0", kComma)));
+}
+
+TEST(TextToExtendedTest, ValuesBelowTheExtendedRangeBecomeDenormalOrZero) {
+    const long double denormal = TextToExtended("1e-4940", kComma);
+    EXPECT_EQ(std::fpclassify(denormal), FP_SUBNORMAL);
+    EXPECT_EQ(denormal, 1e-4940L);
+    EXPECT_EQ(TextToExtended("1e-4999", kComma), 0.0L);
+    EXPECT_EQ(TextToExtended("0," + std::string(6000, '0') + "1", kComma), 0.0L);
+}
+
+TEST(TextToExtendedTest, UsesOnlyTheGivenSeparator) {
+    EXPECT_EQ(TextToExtended("0.75", U'.'), 0.75L);
+    EXPECT_EQ(TextToExtended("0\u066B75", kArabicDecimal), 0.75L);
+    EXPECT_EQ(TextToExtended("\u066B", kArabicDecimal), 0.0L);
+    EXPECT_EQ(TextToExtended("1\U0001F600"
+                             "5",
+                             U'\U0001F600'),
+              1.5L);
+    ExpectError<platform::EConvertError>([] { TextToExtended("0.75", kComma); },
+                                         "'0.75' ist kein gültiger Gleitkommawert");
+    ExpectError<platform::EConvertError>([] { TextToExtended("0,75", U'.'); },
+                                         "'0,75' ist kein gültiger Gleitkommawert");
+    // Only the whole character counts, not its first byte.
+    ExpectError<platform::EConvertError>(
+        [] {
+            TextToExtended(
+                "0\xD9"
+                "75",
+                kArabicDecimal);
+        },
+        "'0\xD9"
+        "75' ist kein gültiger Gleitkommawert");
+}
+
+TEST(TextToExtendedTest, RejectsSeparatorsThatAreNoCharacters) {
+    EXPECT_THROW(TextToExtended("1", char32_t{0xD800}), std::invalid_argument);
+    EXPECT_THROW(TextToExtended("1", char32_t{0x110000}), std::invalid_argument);
+}
+
+TEST(TextToExtendedTest, RefusesTextThatIsNoNumberQuotingItUntrimmed) {
+    const std::string refused[] = {
+        "",        " ",      "abc",      "\t1",    "1\t",
+        "1.000,5", "1 000",  "- 1",      "--1",    "+-1",
+        "e5",      "+",      "1e5e",     "1,5,",   "1e+-5",
+        "0x10",    "inf",    "nan",      "1e5000", std::string("1\0", 2),
+        "1 ,5",    " 1,5x ", "\xC3\xA4",
+    };
+    for (const auto& text : refused) {
+        SCOPED_TRACE('"' + text + '"');
+        ExpectError<platform::EConvertError>([&] { TextToExtended(text, kComma); },
+                                             "'" + text + "' ist kein gültiger Gleitkommawert");
+    }
+}
+
+TEST(TextToExtendedTest, ReadsExponentDigitsWhileTheExponentStaysBelow500) {
+    EXPECT_EQ(TextToExtended("1e-499", kComma), 1e-499L);
+    EXPECT_EQ(TextToExtended("1e500", kComma), 1e500L);
+    EXPECT_EQ(TextToExtended("1e0500", kComma), 1e500L);
+    EXPECT_EQ(TextToExtended("1e999", kComma), 1e999L);
+    EXPECT_EQ(TextToExtended("1e-999", kComma), 1e-999L);
+    for (const char* text : {"1e5000", "1e-5000", "1e9999", "1e1000000"}) {
+        SCOPED_TRACE(text);
+        ExpectError<platform::EConvertError>(
+            [&] { TextToExtended(text, kComma); },
+            std::string("'") + text + "' ist kein gültiger Gleitkommawert");
+    }
+}
+
+TEST(TextToExtendedTest, RefusesValuesBeyondTheExtendedRange) {
+    for (const std::string& text :
+         {std::string("1e4933"), "-1" + std::string(4933, '0'), std::string("1,2e4932")}) {
+        SCOPED_TRACE(text.substr(0, 12));
+        ExpectError<platform::EConvertError>([&] { TextToExtended(text, kComma); },
+                                             "'" + text + "' ist kein gültiger Gleitkommawert");
+    }
+    EXPECT_EQ(TextToExtended("1,18e4932", kComma), 1.18e4932L);
+}
+
+TEST(TextToExtendedTest, ReadsAMegabyteOfDigits) {
+    const std::string third = "0," + std::string(1'000'000, '3');
+    EXPECT_EQ(TextToExtended(third, kComma), 1.0L / 3);
+
+    const std::string tiny = "0," + std::string(1'000'000, '0') + "1e999";
+    EXPECT_EQ(TextToExtended(tiny, kComma), 0.0L);
+
+    const std::string refused = std::string(1'000'000, '7') + "x";
+    ExpectError<platform::EConvertError>([&] { TextToExtended(refused, kComma); },
+                                         "'" + refused + "' ist kein gültiger Gleitkommawert");
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <typeinfo>
+
+#include "platform/exceptions.h"
+
+// Runs action and checks that it throws exactly Error with exactly message.
+template <class Error, class Action>
+void ExpectError(Action&& action, std::string_view message) {
+    try {
+        action();
+        ADD_FAILURE() << "no exception, expected " << typeid(Error).name();
+    } catch (const platform::Exception& error) {
+        EXPECT_EQ(typeid(error), typeid(Error)) << "message: " << error.what();
+        EXPECT_EQ(error.message(), message);
+    }
+}
