@@ -1,0 +1,104 @@
+#include "core/fraction.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "core/ggt.h"
+#include "platform/exceptions.h"
+
+namespace core {
+namespace {
+
+// The midpoint between the largest single and 2^128. From here on a value rounds to
+// infinity as a single (the tie goes to the even significand, 2^128), and converting it
+// would be undefined behaviour.
+constexpr long double kSingleOverflowThreshold = 0x1.ffffffp127L;
+
+// A single has at most nine significant decimal digits. A larger scale makes the numerator
+// at least 10^10; a smaller one leaves a reduced denominator of at least 10^19 / 10^9.
+// Neither fits 32 bits, and rejecting them early keeps the 64-bit arithmetic exact.
+constexpr int kMaxScale = 9;
+constexpr int kMinScale = -18;
+
+constexpr auto kPowersOfTen = [] {
+    std::array<std::int64_t, 1 - kMinScale> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i) {
+        powers[i] = powers[i - 1] * 10;
+    }
+    return powers;
+}();
+
+// significand × 10^scale, both exact.
+struct Decimal {
+    std::int64_t significand = 0;
+    int scale = 0;
+};
+
+// The shortest decimal that reads back as the same single: scaling by it instead of by
+// repeated float multiplication is what keeps 0,53 from turning into 25878904/48828125.
+Decimal ShortestDecimal(float magnitude) {
+    std::array<char, 32> text{};
+    const char* const end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                          std::chars_format::scientific)
+                                .ptr;
+
+    // The text reads "d.ddde±xx" or "de±xx".
+    Decimal decimal;
+    int digitCount = 0;
+    const char* p = text.data();
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') {
+            decimal.significand = decimal.significand * 10 + (*p - '0');
+            ++digitCount;
+        }
+    }
+    const bool negativeExponent = p[1] == '-';
+    int exponent = 0;
+    std::from_chars(p + 2, end, exponent);
+    decimal.scale = (negativeExponent ? -exponent : exponent) - (digitCount - 1);
+    return decimal;
+}
+
+}  // namespace
+
+FractionResult ComputeFraction(long double value) {
+    if (std::isnan(value)) {
+        throw platform::EInvalidOp();
+    }
+    if (std::fabs(value) >= kSingleOverflowThreshold) {
+        throw platform::EOverflow();
+    }
+    const auto single = static_cast<float>(value);
+    if (single == 0.0f) {
+        return {.zeroInput = true, .numerator = 0, .denominator = 1};
+    }
+
+    const Decimal decimal = ShortestDecimal(std::fabs(single));
+    if (decimal.scale > kMaxScale || decimal.scale < kMinScale) {
+        throw platform::EInvalidOp();
+    }
+    std::int64_t numerator = decimal.significand;
+    std::int64_t denominator = 1;
+    if (decimal.scale >= 0) {
+        numerator *= kPowersOfTen[decimal.scale];
+    } else {
+        denominator = kPowersOfTen[-decimal.scale];
+    }
+
+    const auto divisor = static_cast<std::int64_t>(ggT(numerator, denominator));
+    numerator /= divisor;
+    denominator /= divisor;
+    if (std::signbit(single)) {
+        numerator = -numerator;
+    }
+    if (!std::in_range<std::int32_t>(numerator) || !std::in_range<std::int32_t>(denominator)) {
+        throw platform::EInvalidOp();
+    }
+    return {.zeroInput = false,
+            .numerator = static_cast<std::int32_t>(numerator),
+            .denominator = static_cast<std::int32_t>(denominator)};
+}
+
+}  // namespace core
