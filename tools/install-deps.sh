@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running the tool need.
+# Installs nothing when all of them are present; uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+    g++ cmake make libgtest-dev libbenchmark-dev    # build and tests
+    qt6-base-dev qt6-base-dev-tools libgl-dev       # the window
+    libqt6svg6 fonts-dejavu-core                    # icon and a font for the window
+    clang libclang-rt-14-dev                        # fuzzing
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
