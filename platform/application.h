@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace platform {
+
+// The application object: its title for message and error boxes, the user's decimal
+// separator, and the default handler that reports errors escaping an event handler.
+class TApplication : public QApplication {
+    Q_OBJECT
+
+  public:
+    TApplication(int& argc, char** argv);
+
+    // The executable's file name, cut at its first dot, every letter after the first in
+    // lower case.
+    const QString& Title() const { return title_; }
+    char32_t DecimalSeparator() const { return decimalSeparator_; }
+
+    // Runs an event handler's work. Exceptions must not pass through Qt's signal and event
+    // dispatch, so each slot hands its work to this boundary: whatever escapes it is shown
+    // in the error box, and the window stays as it was.
+    void Dispatch(const std::function<void()>& handler);
+    void HandleException(const std::exception& error);
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    QString title_;
+    char32_t decimalSeparator_ = U'.';
+};
+
+// The one application object; valid while it exists.
+TApplication& Application();
+
+QString ApplicationTitle(const QString& executablePath);
+
+// The first character of the locale's decimal point; the full stop when there is none or
+// the locale uses more than one character.
+char32_t DecimalSeparatorOf(const QLocale& locale);
+
+}  // namespace platform

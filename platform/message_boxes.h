@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// A plain modal box with one OK button (default and escape), no icon, centred on the
+// screen, captioned with the application title. Returns when the user closes it.
+void ShowMessage(const QString& text);
+
+// The default handler's error box: error icon, application title, the message with a
+// closing full stop, one OK button.
+void ShowErrorBox(const QString& message);
+
+// Appends a full stop when the message's last character sorts after it.
+QString WithClosingFullStop(const QString& message);
+
+}  // namespace platform

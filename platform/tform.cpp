@@ -1,0 +1,28 @@
+#include "platform/tform.h"
+
+namespace platform {
+
+void TForm::SetOuterGeometry(const QRect& outer) {
+    outerGeometry_ = outer;
+    move(outer.topLeft());
+    resize(outer.size());
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FitClientToFrame();
+}
+
+// The frame is known only once the window is shown.
+void TForm::FitClientToFrame() {
+    if (outerGeometry_.isNull() || !isWindow()) {
+        return;
+    }
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isNull()) {
+        resize(outerGeometry_.size() - frame);
+        move(outerGeometry_.topLeft());
+    }
+}
+
+}  // namespace platform
