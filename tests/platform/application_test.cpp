@@ -1,0 +1,89 @@
+#include "platform/application.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include "platform/message_boxes.h"
+#include "support/qt_test_main.h"
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void titleComesFromTheExecutableName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain name") << "/usr/bin/dezimalbruch"
+                                    << "dezimalbruch";
+        QTest::newRow("capitals after the first") << "/opt/DezimalBruch"
+                                                  << "Dezimalbruch";
+        QTest::newRow("cut at the first dot") << "C:/Programme/PROJECT1.EXE"
+                                              << "Project1";
+        QTest::newRow("dots in folders do not count") << "/a.b/c.d/Rechner.tar.gz"
+                                                      << "Rechner";
+        QTest::newRow("umlauts") << "/x/ÜBERSICHT"
+                                 << "Übersicht";
+        QTest::newRow("first letter kept as it is") << "/x/dEZIMAL"
+                                                    << "dezimal";
+    }
+    void titleComesFromTheExecutableName() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(platform::ApplicationTitle(path), title);
+    }
+
+    void theRunningApplicationHasItsTitle() {
+        QCOMPARE(platform::Application().Title(), QStringLiteral("application_tests"));
+        QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
+    }
+
+    void fullStopClosesMessagesEndingAfterIt_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Gleitkommaüberlauf"
+                                << "Gleitkommaüberlauf.";
+        QTest::newRow("digit") << "Fehler 12"
+                               << "Fehler 12.";
+        QTest::newRow("full stop already") << "Fertig."
+                                           << "Fertig.";
+        QTest::newRow("quote sorts before") << "'x'"
+                                            << "'x'";
+        QTest::newRow("exclamation sorts before") << "Halt!"
+                                                  << "Halt!";
+        QTest::newRow("non-BMP letter") << "Note \U0001D11E"
+                                        << "Note \U0001D11E.";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void fullStopClosesMessagesEndingAfterIt() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(platform::WithClosingFullStop(message), shown);
+    }
+
+    void separatorIsTheLocalesSingleDecimalCharacter_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<uint>("separator");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << uint(U',');
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << uint(U'.');
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << uint(U'\u066B');
+        QTest::newRow("C") << QLocale::c() << uint(U'.');
+    }
+    void separatorIsTheLocalesSingleDecimalCharacter() {
+        QFETCH(QLocale, locale);
+        QFETCH(uint, separator);
+        QCOMPARE(uint(platform::DecimalSeparatorOf(locale)), separator);
+    }
+
+    void startUpReadsTheSystemSeparator() {
+        QCOMPARE(uint(platform::Application().DecimalSeparator()),
+                 uint(platform::DecimalSeparatorOf(QLocale::system())));
+        QCOMPARE(uint(platform::Application().DecimalSeparator()), uint(U','));
+    }
+};
+
+int main(int argc, char** argv) {
+    return RunQtTest<ApplicationTest>(argc, argv);
+}
+
+#include "application_test.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+// What a modal box showed while it was open.
+struct SeenMessageBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    QStringList buttons;
+    QString defaultButton;
+    QString escapeButton;
+    QString stateWhileOpen;  // whatever the test asked to note while the box was open
+};
+
+// Keeps tests from hanging on modal dialogs: every modal window that opens is recorded and
+// closed with the given key (Esc unless told otherwise). A modal window that is not a
+// message box is closed too and recorded with the title "unexpected dialog".
+class MessageBoxWatcher : public QObject {
+  public:
+    explicit MessageBoxWatcher(int closingKey = Qt::Key_Escape);
+
+    QList<SeenMessageBox> seen;
+    // Called while a box is open, for what the window shows at that moment.
+    std::function<QString()> noteWhileOpen;
+
+  private:
+    void Poll();
+
+    QTimer timer_;
+    int closingKey_;
+};

@@ -1,0 +1,292 @@
+#include "ui/tform1.h"
+
+#include <QLocale>
+#include <QTest>
+#include <memory>
+
+#include "platform/application.h"
+#include "support/message_box_watcher.h"
+#include "support/qt_test_main.h"
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TForm1> form;
+
+    // Types text into the input box and presses the button with the mouse.
+    void Convert(const QString& text) {
+        form->inp_Dezimalzahl->clear();
+        QTest::keyClicks(form->inp_Dezimalzahl, text);
+        QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
+    }
+    QString Output() const { return form->inp_zaehler->text() + u'/' + form->inp_nenner->text(); }
+
+  private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void clickConvertsTheTypedNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fraction");
+        QTest::newRow("three quarters") << "0,75"
+                                        << "3/4";
+        QTest::newRow("comma with blanks around") << " 2,5 "
+                                                  << "5/2";
+        QTest::newRow("minus sign goes to the numerator") << "-0,5"
+                                                          << "-1/2";
+        QTest::newRow("separator before the digits") << ",5"
+                                                     << "1/2";
+        QTest::newRow("exponent letter alone") << "1e"
+                                               << "1/1";
+        QTest::newRow("two decimals scaled exactly") << "0,53"
+                                                     << "53/100";
+        QTest::newRow("whole number above ten") << "12,5"
+                                                << "25/2";
+    }
+    void clickConvertsTheTypedNumber() {
+        QFETCH(QString, text);
+        QFETCH(QString, fraction);
+        MessageBoxWatcher boxes;
+        Convert(text);
+        QCOMPARE(Output(), fraction);
+        QVERIFY(boxes.seen.isEmpty());
+    }
+
+    void failuresShowTheErrorBoxAndLeaveTheBoxes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty input") << ""
+                                     << "'' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("letters") << "abc"
+                                 << "'abc' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("tab before the number") << "\t1"
+                                               << "'\t1' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("grouping dot") << "1.000,5"
+                                      << "'1.000,5' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("markup stays text") << "<b>x</b>"
+                                           << "'<b>x</b>' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("beyond the single range") << "1e39"
+                                                 << "Gleitkommaüberlauf.";
+        QTest::newRow("beyond 32 bits") << "1e30"
+                                        << "Ungültige Gleitkommaoperation.";
+        QTest::newRow("tiny but not zero") << "1e-10"
+                                           << "Ungültige Gleitkommaoperation.";
+    }
+    void failuresShowTheErrorBoxAndLeaveTheBoxes() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        form->inp_zaehler->setText(QStringLiteral("7"));
+        form->inp_nenner->setText(QStringLiteral("8"));
+        MessageBoxWatcher boxes;
+        // setText, not typing: a tab would move the focus instead of landing in the box.
+        form->inp_Dezimalzahl->setText(text);
+        QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
+
+        QCOMPARE(boxes.seen.size(), 1);
+        const SeenMessageBox& box = boxes.seen.front();
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, platform::Application().Title());
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(Output(), QStringLiteral("7/8"));
+        QCOMPARE(form->inp_Dezimalzahl->text(), text);
+    }
+
+    void zeroShowsItsMessageThenWritesZeroOverOne_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative zero") << "-0";
+        QTest::newRow("below the single range") << "1e-46";
+        QTest::newRow("lone separator") << ",";
+    }
+    void zeroShowsItsMessageThenWritesZeroOverOne() {
+        QFETCH(QString, text);
+        form->inp_zaehler->setText(QStringLiteral("7"));
+        form->inp_nenner->setText(QStringLiteral("8"));
+        MessageBoxWatcher boxes(Qt::Key_Return);
+        boxes.noteWhileOpen = [this] { return Output(); };
+        Convert(text);
+
+        QCOMPARE(boxes.seen.size(), 1);
+        const SeenMessageBox& box = boxes.seen.front();
+        QCOMPARE(box.text, QStringLiteral("0 ist nicht."));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.title, platform::Application().Title());
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(box.defaultButton, QStringLiteral("OK"));
+        QCOMPARE(box.escapeButton, QStringLiteral("OK"));
+        QCOMPARE(box.stateWhileOpen, QStringLiteral("7/8"));
+        QCOMPARE(Output(), QStringLiteral("0/1"));
+    }
+
+    void outputBoxesAreOverwrittenAndNeverRead() {
+        QTest::keyClicks(form->inp_zaehler, QStringLiteral("abc"));
+        QTest::keyClicks(form->inp_nenner, QStringLiteral("1e39"));
+        MessageBoxWatcher boxes;
+        Convert(QStringLiteral("0,5"));
+        QCOMPARE(Output(), QStringLiteral("1/2"));
+        QVERIFY(boxes.seen.isEmpty());
+    }
+
+    void keysInTheInputBoxDoNotConvert() {
+        MessageBoxWatcher boxes;
+        QTest::keyClicks(form->inp_Dezimalzahl, QStringLiteral("0,75"));
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QTest::keyClick(form->inp_Dezimalzahl, key);
+        }
+        QCOMPARE(Output(), QStringLiteral("/"));
+        QVERIFY(boxes.seen.isEmpty());
+        QVERIFY(form->isVisible());
+    }
+
+    void keysOnTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("fraction");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "3/4";
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "3/4";
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << "3/4";
+        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "/";
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "/";
+        QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << "/";
+        QTest::newRow("accelerator letter") << int(Qt::Key_B) << int(Qt::AltModifier) << "/";
+    }
+    void keysOnTheFocusedButton() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, fraction);
+        MessageBoxWatcher boxes;
+        QTest::keyClicks(form->inp_Dezimalzahl, QStringLiteral("0,75"));
+        form->cmd_berechnen->setFocus();
+        QTest::keyClick(form->cmd_berechnen, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(Output(), fraction);
+        QVERIFY(boxes.seen.isEmpty());
+    }
+
+    void layoutIsAsDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("input") << "inp_Dezimalzahl" << QRect(8, 40, 65, 21) << "";
+        QTest::newRow("numerator") << "inp_zaehler" << QRect(104, 40, 81, 21) << "";
+        QTest::newRow("denominator") << "inp_nenner" << QRect(104, 80, 81, 21) << "";
+        QTest::newRow("button") << "cmd_berechnen" << QRect(48, 120, 89, 25) << "berechnen";
+    }
+    void layoutIsAsDesigned() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        auto* control = form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(control->font().pointSize(), 8);
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QCOMPARE(button->text(), text);
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+        } else {
+            QCOMPARE(qobject_cast<QLineEdit*>(control)->text(), text);
+        }
+    }
+
+    void labelsSitAtTheirPlacesSizedToTheirText() {
+        QCOMPARE(form->Label1->text(), QStringLiteral("="));
+        QCOMPARE(form->Label2->text(), QStringLiteral("------------"));
+        QCOMPARE(form->Label1->pos(), QPoint(80, 40));
+        QCOMPARE(form->Label2->pos(), QPoint(104, 56));
+        for (QLabel* label : {form->Label1, form->Label2}) {
+            QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(label->font().pointSize(), 14);
+            QVERIFY(label->font().bold());
+            QCOMPARE(label->size(), label->sizeHint());
+        }
+        // The bar lies between the two output boxes, and nothing hides the boxes.
+        QVERIFY(form->Label2->y() > form->inp_zaehler->y());
+        QVERIFY(form->Label2->y() < form->inp_nenner->y());
+        QCOMPARE(form->childAt(150, 58), form->inp_zaehler);
+    }
+
+    void windowIsAsDesigned() {
+        QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(form->font().pointSize(), 8);
+        QCOMPARE(form->frameGeometry(), QRect(192, 107, 207, 194));
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags.testFlag(Qt::Window));
+        QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+        QCOMPARE(form->minimumSize(), QSize(0, 0));
+        QCOMPARE(form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    }
+
+    void withoutAFrameTheClientAreaTakesTheOuterSize() {
+        TForm1 frameless;
+        frameless.setWindowFlag(Qt::FramelessWindowHint);
+        frameless.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frameless));
+        QCOMPARE(frameless.geometry(), QRect(192, 107, 207, 194));
+    }
+
+    void focusStartsInTheInputAndFollowsTheTabOrder() {
+        QCOMPARE(QApplication::focusWidget(), form->inp_Dezimalzahl);
+        const QList<QWidget*> order = {form->inp_zaehler, form->inp_nenner, form->cmd_berechnen,
+                                       form->inp_Dezimalzahl};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void editBoxesCarryAccessibleNames() {
+        QCOMPARE(form->inp_Dezimalzahl->accessibleName(), QStringLiteral("Dezimalzahl"));
+        QCOMPARE(form->inp_zaehler->accessibleName(), QStringLiteral("Zähler"));
+        QCOMPARE(form->inp_nenner->accessibleName(), QStringLiteral("Nenner"));
+    }
+
+    // The form file binds the click by name; a misspelt name would only warn at run time.
+    // A zero input shows one box per bound handler, so this also proves a single binding.
+    void formFileBindsTheClickToTheHandlerOnce() {
+        MessageBoxWatcher boxes;
+        form->inp_Dezimalzahl->setText(QStringLiteral("0"));
+        emit form->cmd_berechnen->clicked();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(Output(), QStringLiteral("0/1"));
+    }
+
+    static void AnnounceLocaleChange() {
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+    }
+
+    void localeChangeSwitchesTheSeparator() {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        AnnounceLocaleChange();
+        MessageBoxWatcher boxes;
+        Convert(QStringLiteral("0.75"));
+        QCOMPARE(Output(), QStringLiteral("3/4"));
+        Convert(QStringLiteral("0,5"));
+
+        QLocale::setDefault(previous);
+        AnnounceLocaleChange();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.front().text,
+                 QStringLiteral("'0,5' ist kein gültiger Gleitkommawert."));
+        QCOMPARE(Output(), QStringLiteral("3/4"));
+        Convert(QStringLiteral("0,5"));
+        QCOMPARE(Output(), QStringLiteral("1/2"));
+    }
+};
+
+int main(int argc, char** argv) {
+    return RunQtTest<TForm1Test>(argc, argv);
+}
+
+#include "tform1_test.moc"
