@@ -17,6 +17,6 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-run_suite build/release -DCMAKE_BUILD_TYPE=Release
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DDEZIMALBRUCH_SANITIZE=ON \
+run_suite build/release -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=ON
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DDEZIMALBRUCH_BUILD_GUI=ON -DDEZIMALBRUCH_SANITIZE=ON \
     -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF
