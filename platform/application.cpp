@@ -1,8 +1,10 @@
 #include "platform/application.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QIcon>
 #include <QLocale>
 #include <QStringList>
 
@@ -28,6 +30,10 @@ TApplication::TApplication(int& argc, char** argv)
       title_(ApplicationTitle(QCoreApplication::applicationFilePath())),
       decimalSeparator_(DecimalSeparatorOf(QLocale::system())) {
     InstallFontFallbacks();
+    const QString icon = QStringLiteral(":/MAINICON.svg");
+    if (QFile::exists(icon)) {
+        setWindowIcon(QIcon(icon));
+    }
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) {

@@ -8,7 +8,8 @@
 namespace platform {
 
 // The application object: its title for message and error boxes, the user's decimal
-// separator, and the default handler that reports errors escaping an event handler.
+// separator, the icon resource MAINICON when the program carries one, and the default
+// handler that reports errors escaping an event handler.
 class TApplication : public QApplication {
     Q_OBJECT
 

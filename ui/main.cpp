@@ -1,11 +1,8 @@
-#include <QIcon>
-
 #include "platform/application.h"
 #include "ui/tform1.h"
 
 int main(int argc, char* argv[]) {
     platform::TApplication application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON.svg")));
     TForm1 form;
     Form1 = &form;
     form.show();

@@ -219,6 +219,7 @@ class TForm1Test : public QObject {
         QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(form->font().pointSize(), 8);
         QCOMPARE(form->frameGeometry(), QRect(192, 107, 207, 194));
+        QVERIFY(!form->windowIcon().pixmap(32).isNull());
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(flags.testFlag(Qt::Window));
         QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));

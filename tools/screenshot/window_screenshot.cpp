@@ -10,6 +10,8 @@
 #include "ui/tform1.h"
 
 int main(int argc, char* argv[]) {
+    // The picture shows German regional settings, whatever this machine uses.
+    qputenv("LC_ALL", "de_DE.UTF-8");
     platform::TApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
