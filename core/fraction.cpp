@@ -63,21 +63,22 @@ Decimal ShortestDecimal(float magnitude) {
 
 }  // namespace
 
-FractionResult ComputeFraction(long double value) {
+FractionOutcome TryComputeFraction(long double value) noexcept {
     if (std::isnan(value)) {
-        throw platform::EInvalidOp();
+        return {.error = FractionError::kInvalidOp, .fraction = {}};
     }
     if (std::fabs(value) >= kSingleOverflowThreshold) {
-        throw platform::EOverflow();
+        return {.error = FractionError::kOverflow, .fraction = {}};
     }
     const auto single = static_cast<float>(value);
     if (single == 0.0f) {
-        return {.zeroInput = true, .numerator = 0, .denominator = 1};
+        return {.error = FractionError::kNone,
+                .fraction = {.zeroInput = true, .numerator = 0, .denominator = 1}};
     }
 
     const Decimal decimal = ShortestDecimal(std::fabs(single));
     if (decimal.scale > kMaxScale || decimal.scale < kMinScale) {
-        throw platform::EInvalidOp();
+        return {.error = FractionError::kInvalidOp, .fraction = {}};
     }
     std::int64_t numerator = decimal.significand;
     std::int64_t denominator = 1;
@@ -94,11 +95,25 @@ FractionResult ComputeFraction(long double value) {
         numerator = -numerator;
     }
     if (!std::in_range<std::int32_t>(numerator) || !std::in_range<std::int32_t>(denominator)) {
-        throw platform::EInvalidOp();
+        return {.error = FractionError::kInvalidOp, .fraction = {}};
     }
-    return {.zeroInput = false,
-            .numerator = static_cast<std::int32_t>(numerator),
-            .denominator = static_cast<std::int32_t>(denominator)};
+    return {.error = FractionError::kNone,
+            .fraction = {.zeroInput = false,
+                         .numerator = static_cast<std::int32_t>(numerator),
+                         .denominator = static_cast<std::int32_t>(denominator)}};
+}
+
+FractionResult ComputeFraction(long double value) {
+    const FractionOutcome outcome = TryComputeFraction(value);
+    switch (outcome.error) {
+        case FractionError::kInvalidOp:
+            throw platform::EInvalidOp();
+        case FractionError::kOverflow:
+            throw platform::EOverflow();
+        case FractionError::kNone:
+            break;
+    }
+    return outcome.fraction;
 }
 
 }  // namespace core

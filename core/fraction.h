@@ -11,6 +11,17 @@ struct FractionResult {
     friend bool operator==(const FractionResult&, const FractionResult&) = default;
 };
 
+enum class FractionError { kNone, kInvalidOp, kOverflow };
+
+struct FractionOutcome {
+    FractionError error = FractionError::kNone;
+    FractionResult fraction;  // meaningful when error is kNone
+    friend bool operator==(const FractionOutcome&, const FractionOutcome&) = default;
+};
+
+// ComputeFraction without exceptions, for checking every single in bulk.
+FractionOutcome TryComputeFraction(long double value) noexcept;
+
 // Rounds value to a single and returns the shortest decimal that reads back as that single,
 // as a fraction in lowest terms with a positive denominator and the sign on the numerator.
 // Throws platform::EOverflow when value rounds beyond the largest single (infinities too),
