@@ -1,27 +1,43 @@
 #!/usr/bin/env bash
 # Start-up time to the first shown window, and peak memory, of the tool against a bare
-# Qt Widgets window with one label. Runs under its own virtual display.
+# Qt Widgets window with one label, on a virtual display of its own (needs xvfb and
+# x11-utils).
 # Usage: tools/measure_startup.sh [runs]   (after a release build in build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
 
-if [ -z "${MEASURE_UNDER_XVFB:-}" ]; then
-    exec env MEASURE_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
-fi
+# A private virtual display, ready before the first program starts.
+export DISPLAY=":$((200 + RANDOM % 100))"
+Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp 2>/dev/null &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid"' EXIT
+until xdpyinfo >/dev/null 2>&1; do
+    sleep 0.05
+done
 
-# Prints milliseconds from launch until a window titled Form1 is mapped, then the peak
-# resident set size in KiB.
+# Prints milliseconds from launch until the program maps its window, then its peak
+# resident set size in KiB. xev reports the map as it happens: no polling.
 measure_once() {
-    local program=$1 start end
+    local program=$1 start end events
+    events=$(mktemp -u)
+    mkfifo "$events"
+    xev -root -event substructure >"$events" &
+    local listener=$!
+    exec 3<"$events"
+    sleep 0.2
     start=$(date +%s%N)
     /usr/bin/time -f "%M" -o /tmp/measure-rss "$program" 2>/dev/null &
     local pid=$!
-    # Poll every few milliseconds: xdotool's own --sync waits half a second between looks.
-    until timeout 1 xwininfo -name Form1 2>/dev/null | grep -q IsViewable; do
-        sleep 0.005
+    while read -r line <&3; do
+        if [[ $line == MapNotify* ]]; then
+            break
+        fi
     done
     end=$(date +%s%N)
+    exec 3<&-
+    kill "$listener" 2>/dev/null || true
+    rm -f "$events"
     sleep 0.3
     pkill -TERM -P "$pid" || true
     wait "$pid" 2>/dev/null || true

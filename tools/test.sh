@@ -18,5 +18,8 @@ run_suite() {
 }
 
 run_suite build/release -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=ON
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DDEZIMALBRUCH_BUILD_GUI=ON -DDEZIMALBRUCH_SANITIZE=ON \
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEZIMALBRUCH_BUILD_GUI=ON -DDEZIMALBRUCH_SANITIZE=ON \
     -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF
+
+echo "== fuzzing the text conversion for a minute"
+tools/fuzz.sh 60

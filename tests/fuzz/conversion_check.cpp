@@ -1,0 +1,59 @@
+#include "fuzz/conversion_check.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/fraction.h"
+#include "fuzz/reference_decimal.h"
+#include "platform/exceptions.h"
+#include "platform/text_to_extended.h"
+#include "platform/utf8.h"
+
+namespace {
+
+std::string Show(long double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%La", value);
+    return text;
+}
+
+}  // namespace
+
+std::string CheckConversion(std::string_view text, char32_t separator) {
+    const auto reading = reference::Parse(text, platform::EncodeUtf8(separator));
+    const auto expected = reading ? reference::RoundToExtended(*reading) : std::nullopt;
+    // value_or, not *expected below: GCC's optimiser then sees no uninitialised read.
+    const long double referenceValue = expected.value_or(0.0L);
+    long double value = 0;
+    try {
+        value = platform::TextToExtended(text, separator);
+    } catch (const platform::EConvertError& error) {
+        if (expected) {
+            return "refused a number the reference reads as " + Show(referenceValue);
+        }
+        const std::string quoted = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
+        return error.message() == quoted ? "" : "message does not quote the input unchanged";
+    }
+    if (!expected) {
+        return "accepted text the reference refuses, as " + Show(value);
+    }
+    if (value != referenceValue || std::signbit(value) != std::signbit(referenceValue)) {
+        return "read " + Show(value) + ", reference " + Show(referenceValue);
+    }
+
+    const core::FractionOutcome outcome = core::TryComputeFraction(value);
+    try {
+        const core::FractionResult fraction = core::ComputeFraction(value);
+        if (outcome.error != core::FractionError::kNone || !(fraction == outcome.fraction)) {
+            return "ComputeFraction and TryComputeFraction disagree";
+        }
+        if (fraction.denominator < 1 || fraction.zeroInput != (static_cast<float>(value) == 0)) {
+            return "fraction without a positive denominator, or a wrong zero result";
+        }
+    } catch (const platform::EInvalidOp&) {
+        return outcome.error == core::FractionError::kInvalidOp ? "" : "unexpected EInvalidOp";
+    } catch (const platform::EOverflow&) {
+        return outcome.error == core::FractionError::kOverflow ? "" : "unexpected EOverflow";
+    }
+    return "";
+}
