@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev       # the window
     libqt6svg6 fonts-dejavu-core                    # icon and a font for the window
     clang libclang-rt-14-dev                        # fuzzing
+    dpkg-dev desktop-file-utils                     # packaging
 )
 
 missing=()

@@ -3,6 +3,8 @@
 
 int main(int argc, char* argv[]) {
     platform::TApplication application(argc, argv);
+    // Lets Wayland compositors match the window to its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.dezimalbruch.Dezimalbruch"));
     TForm1 form;
     Form1 = &form;
     form.show();
