@@ -9,14 +9,44 @@ namespace {
 
 // Hard cases for correct rounding and the grammar, each checked against the reference.
 TEST(ConversionCheckTest, HardCasesMatchTheReference) {
-    const std::string cases[] = {
-        "0,75", ",", "-,", "1e", "1E+", "e5", "", " ", "\t1", "1.000,5", "1e499", "1e5000",
-        "1e0500", "18446744073709551617", "18446744073709551617,0000000000000000000001",
-        "18446744073709551615,5", "1e4932", "1,18973149535723176502e4932",
-        "1,18973149535723176508e4932", "1e4933", "1e-4932", "3,6e-4951", "3,7e-4951",
-        "1,8e-4951", "1,82e-4951", "1e-4951", "1e-4999", "0," + std::string(5000, '0') + "1",
-        std::string(4932, '9'), "9" + std::string(4932, '0'), "1" + std::string(4933, '0'),
-        "0,1", "0,3", "1,3427", "-0", "+-1", "5,e3", "1e+-5"};
+    const std::string cases[] = {"0,75",
+                                 ",",
+                                 "-,",
+                                 "1e",
+                                 "1E+",
+                                 "e5",
+                                 "",
+                                 " ",
+                                 "\t1",
+                                 "1.000,5",
+                                 "1e499",
+                                 "1e5000",
+                                 "1e0500",
+                                 "18446744073709551617",
+                                 "18446744073709551617,0000000000000000000001",
+                                 "18446744073709551615,5",
+                                 "1e4932",
+                                 "1,18973149535723176502e4932",
+                                 "1,18973149535723176508e4932",
+                                 "1e4933",
+                                 "1e-4932",
+                                 "3,6e-4951",
+                                 "3,7e-4951",
+                                 "1,8e-4951",
+                                 "1,82e-4951",
+                                 "1e-4951",
+                                 "1e-4999",
+                                 "0," + std::string(5000, '0') + "1",
+                                 std::string(4932, '9'),
+                                 "9" + std::string(4932, '0'),
+                                 "1" + std::string(4933, '0'),
+                                 "0,1",
+                                 "0,3",
+                                 "1,3427",
+                                 "-0",
+                                 "+-1",
+                                 "5,e3",
+                                 "1e+-5"};
     for (const auto& text : cases) {
         EXPECT_EQ(CheckConversion(text, U','), "") << '"' << text.substr(0, 40) << '"';
     }
@@ -38,8 +68,13 @@ TEST(ConversionCheckTest, RandomTextsMatchTheReference) {
 
 TEST(ConversionCheckTest, OtherSeparatorsMatchTheReference) {
     for (const char32_t separator : {U'.', U'\u066B', U' ', U'e', U'5', U'\U0001F600'}) {
-        for (const std::string text : {"1.5", "1\xD9\xAB" "5", "1 5", "1e5", "155", " 5 ",
-                                       "1\xF0\x9F\x98\x80" "5e1", "1\xF0\x9F\x98"}) {
+        for (const std::string text : {"1.5",
+                                       "1\xD9\xAB"
+                                       "5",
+                                       "1 5", "1e5", "155", " 5 ",
+                                       "1\xF0\x9F\x98\x80"
+                                       "5e1",
+                                       "1\xF0\x9F\x98"}) {
             EXPECT_EQ(CheckConversion(text, separator), "")
                 << '"' << text << "\" with U+" << std::hex << static_cast<unsigned>(separator);
         }

@@ -16,7 +16,7 @@ constexpr long kLowestBit = -16445;
 
 // Unsigned big integer, 32-bit limbs, least significant first, no leading zero limbs.
 class BigInt {
-public:
+  public:
     explicit BigInt(std::uint32_t value = 0) {
         if (value != 0) {
             limbs_.push_back(value);
@@ -111,7 +111,7 @@ public:
         Trim();
     }
 
-private:
+  private:
     void Trim() {
         while (!limbs_.empty() && limbs_.back() == 0) {
             limbs_.pop_back();
@@ -131,7 +131,9 @@ BigInt TimesPowerOfFive(BigInt value, long exponent) {
     return value;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Rounds value · 2^exponent to the extended grid, ties to even; inexactBelow says that the
 // true value lies a little above, by less than one unit of value's last bit.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 MessageBoxWatcher::MessageBoxWatcher(int closingKey) : closingKey_(closingKey) {
@@ -33,6 +34,8 @@ void MessageBoxWatcher::Poll() {
     entry.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
     entry.escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
     entry.stateWhileOpen = noteWhileOpen ? noteWhileOpen() : QString();
+    entry.centre = box->frameGeometry().center();
+    entry.screenCentre = box->screen()->availableGeometry().center();
     seen.append(entry);
 
     QTest::keyClick(box, static_cast<Qt::Key>(closingKey_));

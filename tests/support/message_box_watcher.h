@@ -16,6 +16,8 @@ struct SeenMessageBox {
     QString defaultButton;
     QString escapeButton;
     QString stateWhileOpen;  // whatever the test asked to note while the box was open
+    QPoint centre;
+    QPoint screenCentre;
 };
 
 // Keeps tests from hanging on modal dialogs: every modal window that opens is recorded and

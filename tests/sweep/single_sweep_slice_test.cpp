@@ -22,7 +22,9 @@ core::FractionOutcome OutcomeOfComputeFraction(std::uint32_t bits) {
     }
 }
 
-std::uint32_t BitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::uint32_t BitsOf(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
 
 void ExpectRight(std::uint32_t bits) {
     const std::string problem = sweep::CheckOutcome(bits, OutcomeOfComputeFraction(bits));
@@ -68,8 +70,8 @@ TEST(SingleSweepSliceTest, RandomPatternsConvertRight) {
 
 TEST(SingleSweepSliceTest, SpecialValuesConvertRight) {
     for (const std::uint32_t bits :
-         {0x00000000U, 0x80000000U, 0x00000001U, 0x007FFFFFU, 0x00800000U, 0x7F7FFFFFU,
-          0x7F800000U, 0xFF800000U, 0x7FC00000U, 0xFFFFFFFFU, 0x7F800001U}) {
+         {0x00000000U, 0x80000000U, 0x00000001U, 0x007FFFFFU, 0x00800000U, 0x7F7FFFFFU, 0x7F800000U,
+          0xFF800000U, 0x7FC00000U, 0xFFFFFFFFU, 0x7F800001U}) {
         ExpectRight(bits);
     }
 }
@@ -77,13 +79,15 @@ TEST(SingleSweepSliceTest, SpecialValuesConvertRight) {
 // The checker must catch wrong answers, or the sweep proves nothing.
 TEST(SingleCheckTest, FlagsWrongOutcomes) {
     const auto fraction = [](std::int32_t n, std::int32_t d) {
-        return core::FractionOutcome{.error = core::FractionError::kNone,
-                                     .fraction = {.zeroInput = false, .numerator = n, .denominator = d}};
+        return core::FractionOutcome{
+            .error = core::FractionError::kNone,
+            .fraction = {.zeroInput = false, .numerator = n, .denominator = d}};
     };
     const core::FractionOutcome invalid{.error = core::FractionError::kInvalidOp, .fraction = {}};
     const core::FractionOutcome overflow{.error = core::FractionError::kOverflow, .fraction = {}};
-    const core::FractionOutcome zero{.error = core::FractionError::kNone,
-                                     .fraction = {.zeroInput = true, .numerator = 0, .denominator = 1}};
+    const core::FractionOutcome zero{
+        .error = core::FractionError::kNone,
+        .fraction = {.zeroInput = true, .numerator = 0, .denominator = 1}};
     const std::uint32_t threeQuarters = BitsOf(0.75f);
     const std::uint32_t point53 = BitsOf(0.53f);
 
@@ -129,10 +133,15 @@ TEST(SingleCheckTest, ExpectationsForKnownSingles) {
         std::int32_t numerator;
         std::int32_t denominator;
     } known[] = {
-        {0.3f, 3, 10},     {0.1f, 1, 10},           {16777217.0f, 16777216, 1},
-        {2147483520.0f, 2147483500, 1}, {-2147483648.0f, -2147483600, 1},
-        {5e-10f, 1, 2000000000},        {1.3427f, 13427, 10000},
-        {9.99f, 999, 100},              {0x1p-3f, 1, 8},
+        {0.3f, 3, 10},
+        {0.1f, 1, 10},
+        {16777217.0f, 16777216, 1},
+        {2147483520.0f, 2147483500, 1},
+        {-2147483648.0f, -2147483600, 1},
+        {5e-10f, 1, 2000000000},
+        {1.3427f, 13427, 10000},
+        {9.99f, 999, 100},
+        {0x1p-3f, 1, 8},
     };
     for (const auto& k : known) {
         const core::FractionOutcome expected = sweep::ExpectedOutcome(BitsOf(k.value));

@@ -20,6 +20,11 @@ class TForm1Test : public QObject {
         QTest::keyClicks(form->inp_Dezimalzahl, text);
         QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
     }
+    static void AnnounceLocaleChange() {
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+    }
+
     QString Output() const { return form->inp_zaehler->text() + u'/' + form->inp_nenner->text(); }
 
   private slots:
@@ -122,6 +127,8 @@ class TForm1Test : public QObject {
         QCOMPARE(box.defaultButton, QStringLiteral("OK"));
         QCOMPARE(box.escapeButton, QStringLiteral("OK"));
         QCOMPARE(box.stateWhileOpen, QStringLiteral("7/8"));
+        QVERIFY2((box.centre - box.screenCentre).manhattanLength() <= 2,
+                 "not centred on the screen");
         QCOMPARE(Output(), QStringLiteral("0/1"));
     }
 
@@ -259,11 +266,6 @@ class TForm1Test : public QObject {
         emit form->cmd_berechnen->clicked();
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(Output(), QStringLiteral("0/1"));
-    }
-
-    static void AnnounceLocaleChange() {
-        QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(qApp, &change);
     }
 
     void localeChangeSwitchesTheSeparator() {

@@ -99,8 +99,8 @@ RoundingInterval IntervalOf(std::uint32_t biasedExponent, std::uint32_t fraction
     RoundingInterval interval{};
     const bool normal = biasedExponent != 0;
     interval.significand = normal ? fraction | (1U << kFractionBits) : fraction;
-    interval.exponent = normal ? static_cast<int>(biasedExponent) - kExponentBias
-                               : 1 - kExponentBias;
+    interval.exponent =
+        normal ? static_cast<int>(biasedExponent) - kExponentBias : 1 - kExponentBias;
     const u128 m = interval.significand;
     interval.hi = {2 * m + 1, interval.exponent - 1};
     // At a power of two the single below lies half as far away.
@@ -111,7 +111,9 @@ RoundingInterval IntervalOf(std::uint32_t biasedExponent, std::uint32_t fraction
     return interval;
 }
 
-core::FractionOutcome Failure(core::FractionError error) { return {.error = error, .fraction = {}}; }
+core::FractionOutcome Failure(core::FractionError error) {
+    return {.error = error, .fraction = {}};
+}
 
 // The fraction of ±t · 10^q in lowest terms, or the invalid-operation failure when it does
 // not fit 32-bit signed integers.
@@ -186,7 +188,8 @@ core::FractionOutcome ExpectedOutcome(std::uint32_t bits) {
         // Nearer to the single: compare the midpoint (2·below + 1) · 10^q / 2 with it.
         const int midpointVsSingle =
             CompareDecimal(2 * below + 1, q, {interval.significand, interval.exponent + 1});
-        t = midpointVsSingle > 0 ? below : midpointVsSingle < 0 ? below + 1
+        t = midpointVsSingle > 0   ? below
+            : midpointVsSingle < 0 ? below + 1
                                    : (below % 2 == 0 ? below : below + 1);
     }
     return FractionOf(negative, t, q);

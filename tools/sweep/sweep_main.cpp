@@ -40,8 +40,7 @@ void Work(std::uint64_t first, std::uint64_t count, Progress& progress) {
         for (std::uint64_t i = begin; i < end; ++i) {
             const auto bits = static_cast<std::uint32_t>(first + i);
             const auto single = std::bit_cast<float>(bits);
-            const std::string problem =
-                sweep::CheckOutcome(bits, core::TryComputeFraction(single));
+            const std::string problem = sweep::CheckOutcome(bits, core::TryComputeFraction(single));
             if (!problem.empty()) {
                 if (progress.mismatches.fetch_add(1) < kMismatchesShown) {
                     const std::lock_guard lock(progress.printing);
