@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: optimised, and under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, fuzzes the text conversion for a minute, then builds and runs
+# every test twice: optimised, and under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,9 +17,10 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-run_suite build/release -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=ON
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEZIMALBRUCH_BUILD_GUI=ON -DDEZIMALBRUCH_SANITIZE=ON \
-    -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF
-
 echo "== fuzzing the text conversion for a minute"
 tools/fuzz.sh 60
+
+run_suite build/release -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=ON
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEZIMALBRUCH_BUILD_GUI=ON \
+    -DDEZIMALBRUCH_SANITIZE=ON \
+    -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF
