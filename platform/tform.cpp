@@ -13,11 +13,13 @@ void TForm::showEvent(QShowEvent* event) {
     FitClientToFrame();
 }
 
-// The frame is known only once the window is shown.
+// The frame is known only once the window is shown; later shows, after the window was
+// minimised for instance, keep whatever size the user gave it.
 void TForm::FitClientToFrame() {
-    if (outerGeometry_.isNull() || !isWindow()) {
+    if (fittedToFrame_ || outerGeometry_.isNull() || !isWindow()) {
         return;
     }
+    fittedToFrame_ = true;
     const QSize frame = frameGeometry().size() - size();
     if (!frame.isNull()) {
         resize(outerGeometry_.size() - frame);

@@ -21,6 +21,7 @@ class TForm : public QWidget {
     void FitClientToFrame();
 
     QRect outerGeometry_;
+    bool fittedToFrame_ = false;
 };
 
 }  // namespace platform

@@ -242,6 +242,14 @@ class TForm1Test : public QObject {
         QCOMPARE(frameless.geometry(), QRect(192, 107, 207, 194));
     }
 
+    void showingAgainKeepsTheUsersSize() {
+        form->resize(300, 250);
+        form->hide();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(form->size(), QSize(300, 250));
+    }
+
     void focusStartsInTheInputAndFollowsTheTabOrder() {
         QCOMPARE(QApplication::focusWidget(), form->inp_Dezimalzahl);
         const QList<QWidget*> order = {form->inp_zaehler, form->inp_nenner, form->cmd_berechnen,
