@@ -1,7 +1,7 @@
 #include "platform/application.h"
 
+#include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
@@ -23,6 +23,20 @@ void InstallFontFallbacks() {
          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
 }
 
+// The program's icon, where it carries one, in every size it was drawn at.
+void LoadIconResource() {
+    const QDir folder(QStringLiteral(":/MAINICON"));
+    QIcon icon;
+    // Files are named by their size; telling QIcon spares it reading each file now.
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        const int size = QFileInfo(file).baseName().toInt();
+        icon.addFile(folder.filePath(file), QSize(size, size));
+    }
+    if (!icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+    }
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
@@ -30,10 +44,7 @@ TApplication::TApplication(int& argc, char** argv)
       title_(ApplicationTitle(QCoreApplication::applicationFilePath())),
       decimalSeparator_(DecimalSeparatorOf(QLocale::system())) {
     InstallFontFallbacks();
-    const QString icon = QStringLiteral(":/MAINICON.svg");
-    if (QFile::exists(icon)) {
-        setWindowIcon(QIcon(icon));
-    }
+    LoadIconResource();
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) {

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake make libgtest-dev libbenchmark-dev    # build and tests
     qt6-base-dev qt6-base-dev-tools libgl-dev       # the window
-    libqt6svg6 fonts-dejavu-core                    # icon and a font for the window
+    libqt6svg6 fonts-dejavu-core                    # icon rendering, a font for the window
     clang libclang-rt-14-dev                        # fuzzing
     dpkg-dev desktop-file-utils                     # packaging
 )

@@ -44,10 +44,17 @@ measure_once() {
     echo "$(((end - start) / 1000000)) $(tail -n 1 /tmp/measure-rss)"
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+median() { grep . | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-for program in build/release/bench/bare_window build/release/ui/dezimalbruch; do
-    results=$(for _ in $(seq "$runs"); do measure_once "$program"; done)
-    echo "$program: start-up median $(cut -d' ' -f1 <<<"$results" | median) ms," \
-         "peak RSS median $(cut -d' ' -f2 <<<"$results" | median) KiB over $runs runs"
+# Alternate the two programs, so that drift in the machine's load touches both alike.
+programs=(build/release/bench/bare_window build/release/ui/dezimalbruch)
+declare -A results
+for _ in $(seq "$runs"); do
+    for program in "${programs[@]}"; do
+        results[$program]+="$(measure_once "$program")"$'\n'
+    done
+done
+for program in "${programs[@]}"; do
+    echo "$program: start-up median $(cut -d' ' -f1 <<<"${results[$program]}" | median) ms," \
+         "peak RSS median $(cut -d' ' -f2 <<<"${results[$program]}" | median) KiB over $runs runs"
 done
