@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "platform/exceptions.h"
 #include "platform/utf8.h"
@@ -41,7 +42,7 @@ locale_t CLocale() {
     message += '\'';
     message += text;
     message += "' ist kein gültiger Gleitkommawert";
-    throw EConvertError(message);
+    throw EConvertError(std::move(message));
 }
 
 class Scanner {
