@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include "platform/application.h"
 #include "ui/tform1.h"
 

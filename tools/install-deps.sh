@@ -7,7 +7,7 @@ packages=(
     g++ cmake make libgtest-dev libbenchmark-dev    # build and tests
     qt6-base-dev qt6-base-dev-tools libgl-dev       # the window
     libqt6svg6 fonts-dejavu-core                    # icon rendering, a font for the window
-    clang libclang-rt-14-dev                        # fuzzing
+    clang libclang-rt-14-dev clang-format           # fuzzing, format check
     dpkg-dev desktop-file-utils                     # packaging
 )
 

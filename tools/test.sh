@@ -17,6 +17,9 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
+echo "== checking that the sources follow .clang-format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 echo "== fuzzing the text conversion for a minute"
 tools/fuzz.sh 60
 
