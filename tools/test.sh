@@ -21,7 +21,7 @@ echo "== checking that the sources follow .clang-format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== fuzzing the text conversion for a minute"
-tools/fuzz.sh 60
+tools/fuzz.sh 58  # libFuzzer overshoots by a second or so
 
 run_suite build/release -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=ON
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEZIMALBRUCH_BUILD_GUI=ON \

@@ -1,5 +1,6 @@
 #include "ui/tform1.h"
 
+#include <QFontInfo>
 #include <QLocale>
 #include <QTest>
 #include <memory>
@@ -99,6 +100,8 @@ class TForm1Test : public QObject {
         QCOMPARE(box.title, platform::Application().Title());
         QCOMPARE(box.textFormat, Qt::PlainText);
         QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(box.defaultButton, QStringLiteral("OK"));
+        QCOMPARE(box.escapeButton, QStringLiteral("OK"));
         QCOMPARE(Output(), QStringLiteral("7/8"));
         QCOMPARE(form->inp_Dezimalzahl->text(), text);
     }
@@ -213,6 +216,10 @@ class TForm1Test : public QObject {
             QCOMPARE(label->font().pointSize(), 14);
             QVERIFY(label->font().bold());
             QCOMPARE(label->size(), label->sizeHint());
+            // Whatever family stands in for the missing one keeps size and weight.
+            const QFontInfo shown(label->font());
+            QCOMPARE(shown.pointSize(), 14);
+            QVERIFY(shown.bold());
         }
         // The bar lies between the two output boxes, and nothing hides the boxes.
         QVERIFY(form->Label2->y() > form->inp_zaehler->y());
