@@ -9,7 +9,8 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
     setupUi(this);
-    SetOuterGeometry(QRect(192, 107, 207, 194));
+    // uic applies the designed size but drops the position.
+    SetOuterGeometry(QRect(QPoint(192, 107), size()));
     // Labels take the size of their text, as the form's font yields it.
     Label1->adjustSize();
     Label2->adjustSize();
