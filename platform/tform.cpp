@@ -13,18 +13,26 @@ void TForm::showEvent(QShowEvent* event) {
     FitClientToFrame();
 }
 
-// The frame is known only once the window is shown; later shows, after the window was
-// minimised for instance, keep whatever size the user gave it.
+// On X11 the window manager reports the frame only after it has framed the window, which
+// moves the client area.
+void TForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FitClientToFrame();
+}
+
+// Once, as soon as a frame is known: later, after the window was minimised for instance,
+// it keeps whatever size the user gave it.
 void TForm::FitClientToFrame() {
-    if (fittedToFrame_ || outerGeometry_.isNull() || !isWindow()) {
+    if (fittedToFrame_ || outerGeometry_.isNull() || !isWindow() || !isVisible()) {
+        return;
+    }
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull()) {
         return;
     }
     fittedToFrame_ = true;
-    const QSize frame = frameGeometry().size() - size();
-    if (!frame.isNull()) {
-        resize(outerGeometry_.size() - frame);
-        move(outerGeometry_.topLeft());
-    }
+    resize(outerGeometry_.size() - frame);
+    move(outerGeometry_.topLeft());
 }
 
 }  // namespace platform

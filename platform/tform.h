@@ -16,6 +16,7 @@ class TForm : public QWidget {
     // Where the window system reports no frame, the client area takes the whole size.
     void SetOuterGeometry(const QRect& outer);
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void FitClientToFrame();
