@@ -8,6 +8,7 @@
 #include "platform/exceptions.h"
 #include "platform/text_to_extended.h"
 #include "platform/utf8.h"
+#include "support/compute_fraction_outcome.h"
 
 namespace {
 
@@ -41,19 +42,14 @@ std::string CheckConversion(std::string_view text, char32_t separator) {
         return "read " + Show(value) + ", reference " + Show(referenceValue);
     }
 
-    const core::FractionOutcome outcome = core::TryComputeFraction(value);
-    try {
-        const core::FractionResult fraction = core::ComputeFraction(value);
-        if (outcome.error != core::FractionError::kNone || !(fraction == outcome.fraction)) {
-            return "ComputeFraction and TryComputeFraction disagree";
-        }
-        if (fraction.denominator < 1 || fraction.zeroInput != (static_cast<float>(value) == 0)) {
-            return "fraction without a positive denominator, or a wrong zero result";
-        }
-    } catch (const platform::EInvalidOp&) {
-        return outcome.error == core::FractionError::kInvalidOp ? "" : "unexpected EInvalidOp";
-    } catch (const platform::EOverflow&) {
-        return outcome.error == core::FractionError::kOverflow ? "" : "unexpected EOverflow";
+    const core::FractionOutcome outcome = OutcomeOfComputeFraction(value);
+    if (!(outcome == core::TryComputeFraction(value))) {
+        return "ComputeFraction and TryComputeFraction disagree";
+    }
+    const core::FractionResult& fraction = outcome.fraction;
+    if (outcome.error == core::FractionError::kNone &&
+        (fraction.denominator < 1 || fraction.zeroInput != (static_cast<float>(value) == 0))) {
+        return "fraction without a positive denominator, or a wrong zero result";
     }
     return "";
 }

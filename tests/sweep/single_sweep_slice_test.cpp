@@ -5,29 +5,18 @@
 #include <random>
 
 #include "core/fraction.h"
-#include "platform/exceptions.h"
+#include "support/compute_fraction_outcome.h"
 #include "tools/sweep/single_check.h"
 
 namespace {
-
-// ComputeFraction itself, exceptions included, as an outcome.
-core::FractionOutcome OutcomeOfComputeFraction(std::uint32_t bits) {
-    try {
-        return {.error = core::FractionError::kNone,
-                .fraction = core::ComputeFraction(std::bit_cast<float>(bits))};
-    } catch (const platform::EInvalidOp&) {
-        return {.error = core::FractionError::kInvalidOp, .fraction = {}};
-    } catch (const platform::EOverflow&) {
-        return {.error = core::FractionError::kOverflow, .fraction = {}};
-    }
-}
 
 std::uint32_t BitsOf(float value) {
     return std::bit_cast<std::uint32_t>(value);
 }
 
 void ExpectRight(std::uint32_t bits) {
-    const std::string problem = sweep::CheckOutcome(bits, OutcomeOfComputeFraction(bits));
+    const std::string problem =
+        sweep::CheckOutcome(bits, OutcomeOfComputeFraction(std::bit_cast<float>(bits)));
     ASSERT_TRUE(problem.empty()) << problem;
 }
 
