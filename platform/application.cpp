@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
 
-#include "platform/exceptions.h"
 #include "platform/message_boxes.h"
 
 namespace platform {
@@ -43,6 +43,11 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       title_(ApplicationTitle(QCoreApplication::applicationFilePath())),
       decimalSeparator_(DecimalSeparatorOf(QLocale::system())) {
+    // Qt's own texts, in context menus and standard buttons, are German in every locale,
+    // like the tool's. Without the catalogue they stay English and the tool still runs.
+    if (LoadQtGermanTexts(qtGermanTexts_, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&qtGermanTexts_);
+    }
     InstallFontFallbacks();
     LoadIconResource();
 }
@@ -56,9 +61,7 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
 }
 
 void TApplication::HandleException(const std::exception& error) {
-    const auto* own = dynamic_cast<const Exception*>(&error);
-    const std::string& message = own ? own->message() : std::string(error.what());
-    ShowErrorBox(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    ShowErrorBox(error);
 }
 
 bool TApplication::event(QEvent* event) {
@@ -76,6 +79,10 @@ QString ApplicationTitle(const QString& executablePath) {
     const QString fileName = QFileInfo(executablePath).fileName();
     const QString name = fileName.left(fileName.indexOf(u'.'));
     return name.left(1) + name.mid(1).toLower();
+}
+
+bool LoadQtGermanTexts(QTranslator& translator, const QString& folder) {
+    return translator.load(QStringLiteral("qtbase_de"), folder);
 }
 
 char32_t DecimalSeparatorOf(const QLocale& locale) {

@@ -2,14 +2,15 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 
 namespace platform {
 
-// The application object: its title for message and error boxes, the user's decimal
-// separator, the icon resource MAINICON when the program carries one, and the default
-// handler that reports errors escaping an event handler.
+// The application object: its title for message and error boxes, Qt's own texts in German,
+// the user's decimal separator, the icon resource MAINICON when the program carries one, and the
+// default handler that reports errors escaping an event handler.
 class TApplication : public QApplication {
     Q_OBJECT
 
@@ -32,6 +33,7 @@ class TApplication : public QApplication {
 
   private:
     QString title_;
+    QTranslator qtGermanTexts_;
     char32_t decimalSeparator_ = U'.';
 };
 
@@ -39,6 +41,9 @@ class TApplication : public QApplication {
 TApplication& Application();
 
 QString ApplicationTitle(const QString& executablePath);
+
+// Reads Qt's German catalogue from folder; false where it is missing or unreadable.
+bool LoadQtGermanTexts(QTranslator& translator, const QString& folder);
 
 // The first character of the locale's decimal point; the full stop when there is none or
 // the locale uses more than one character.

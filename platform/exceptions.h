@@ -1,25 +1,36 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
 
 namespace platform {
 
+// Where a message quotes outside text, such as what the user typed: byte offsets into the
+// message. A display may shorten an over-long quote and keep the sentence around it.
+struct QuotedPart {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+};
+
 // Root of the errors the application's default handler reports in its error box.
 // The message is the user-facing German text, UTF-8 encoded.
 class Exception : public std::exception {
   public:
-    explicit Exception(std::string message)
-        : message_(std::make_shared<const std::string>(std::move(message))) {}
+    explicit Exception(std::string message, QuotedPart quoted = {})
+        : message_(std::make_shared<const std::string>(std::move(message))), quoted_(quoted) {}
 
     // Shared, so that copying an exception never throws.
     const char* what() const noexcept override { return message_->c_str(); }
     // The whole message, including any NUL characters quoted from the input.
     const std::string& message() const noexcept { return *message_; }
+    // Empty when the message quotes nothing.
+    QuotedPart quoted() const noexcept { return quoted_; }
 
   private:
     std::shared_ptr<const std::string> message_;
+    QuotedPart quoted_;
 };
 
 class EConvertError : public Exception {

@@ -1,15 +1,16 @@
 #include "platform/message_boxes.h"
 
 #include <QMessageBox>
+#include <QScreen>
 
 #include "platform/application.h"
+#include "platform/error_text.h"
 
 namespace platform {
 namespace {
 
-void ShowModal(QMessageBox::Icon icon, const QString& text) {
-    // No parent: the box centres itself on the screen.
-    QMessageBox box(icon, Application().Title(), text, QMessageBox::Ok);
+// The boxes have no parent, so that they centre themselves on the screen.
+void RunModal(QMessageBox& box) {
     // Messages quote what the user typed; never let Qt read that as markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
@@ -20,11 +21,16 @@ void ShowModal(QMessageBox::Icon icon, const QString& text) {
 }  // namespace
 
 void ShowMessage(const QString& text) {
-    ShowModal(QMessageBox::NoIcon, text);
+    QMessageBox box(QMessageBox::NoIcon, Application().Title(), text, QMessageBox::Ok);
+    RunModal(box);
 }
 
-void ShowErrorBox(const QString& message) {
-    ShowModal(QMessageBox::Critical, WithClosingFullStop(message));
+void ShowErrorBox(const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, Application().Title(), QString(), QMessageBox::Ok);
+    // A quote no wider than half the screen leaves the box room for its icon and margins.
+    const int maxQuoteWidth = box.screen()->availableGeometry().width() / 2;
+    box.setText(WithClosingFullStop(ShownErrorText(error, box.fontMetrics(), maxQuoteWidth)));
+    RunModal(box);
 }
 
 QString WithClosingFullStop(const QString& message) {

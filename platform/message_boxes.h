@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 
 namespace platform {
 
@@ -8,9 +9,9 @@ namespace platform {
 // screen, captioned with the application title. Returns when the user closes it.
 void ShowMessage(const QString& text);
 
-// The default handler's error box: error icon, application title, the message with a
-// closing full stop, one OK button.
-void ShowErrorBox(const QString& message);
+// The default handler's error box: error icon, application title, the error's message with
+// a closing full stop, one OK button.
+void ShowErrorBox(const std::exception& error);
 
 // Appends a full stop when the message's last character sorts after it.
 QString WithClosingFullStop(const QString& message);

@@ -40,9 +40,10 @@ locale_t CLocale() {
     std::string message;
     message.reserve(text.size() + 40);
     message += '\'';
+    const QuotedPart quoted{.offset = message.size(), .length = text.size()};
     message += text;
     message += "' ist kein gültiger Gleitkommawert";
-    throw EConvertError(std::move(message));
+    throw EConvertError(std::move(message), quoted);
 }
 
 class Scanner {

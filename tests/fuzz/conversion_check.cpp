@@ -32,8 +32,14 @@ std::string CheckConversion(std::string_view text, char32_t separator) {
         if (expected) {
             return "refused a number the reference reads as " + Show(referenceValue);
         }
-        const std::string quoted = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
-        return error.message() == quoted ? "" : "message does not quote the input unchanged";
+        const std::string message = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
+        if (error.message() != message) {
+            return "message does not quote the input unchanged";
+        }
+        const platform::QuotedPart quoted = error.quoted();
+        return error.message().substr(quoted.offset, quoted.length) == text
+                   ? ""
+                   : "the quoted part is not the input";
     }
     if (!expected) {
         return "accepted text the reference refuses, as " + Show(value);

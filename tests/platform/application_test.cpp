@@ -1,7 +1,10 @@
 #include "platform/application.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "platform/message_boxes.h"
 #include "support/qt_test_main.h"
@@ -73,6 +76,24 @@ class ApplicationTest : public QObject {
         QFETCH(QLocale, locale);
         QFETCH(uint, separator);
         QCOMPARE(uint(platform::DecimalSeparatorOf(locale)), separator);
+    }
+
+    void qtsGermanCatalogueIsLoadedWhereItExists() {
+        QTranslator translator;
+        QVERIFY(platform::LoadQtGermanTexts(translator,
+                                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCOMPARE(translator.translate("QLineEdit", "Select All"),
+                 QStringLiteral("Alles auswählen"));
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"),
+                 QStringLiteral("Alles auswählen"));
+    }
+
+    // Without the catalogue Qt's texts stay English, and the tool runs all the same.
+    void aMissingCatalogueIsNoError() {
+        const QTemporaryDir emptyFolder;
+        QTranslator translator;
+        QVERIFY(!platform::LoadQtGermanTexts(translator, emptyFolder.path()));
+        QVERIFY(translator.isEmpty());
     }
 
     void startUpReadsTheSystemSeparator() {

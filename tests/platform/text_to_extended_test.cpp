@@ -110,6 +110,19 @@ TEST(TextToExtendedTest, RefusesTextThatIsNoNumberQuotingItUntrimmed) {
     }
 }
 
+TEST(TextToExtendedTest, MarksTheQuotedInputInItsMessage) {
+    for (const std::string& text : {std::string(), std::string("'x'"), std::string(40'000, ' ')}) {
+        try {
+            TextToExtended(text + "x", kComma);
+            ADD_FAILURE() << "accepted";
+        } catch (const platform::EConvertError& error) {
+            const platform::QuotedPart quoted = error.quoted();
+            EXPECT_EQ(quoted.offset, 1u);
+            EXPECT_EQ(error.message().substr(quoted.offset, quoted.length), text + "x");
+        }
+    }
+}
+
 TEST(TextToExtendedTest, ReadsExponentDigitsWhileTheExponentStaysBelow500) {
     EXPECT_EQ(TextToExtended("1e-499", kComma), 1e-499L);
     EXPECT_EQ(TextToExtended("1e500", kComma), 1e500L);

@@ -30,12 +30,15 @@ void MessageBoxWatcher::Poll() {
     entry.textFormat = box->textFormat();
     for (QAbstractButton* button : box->buttons()) {
         entry.buttons.append(button->text());
+        entry.buttonAreas.append(button->isVisible()
+                                     ? QRect(button->mapToGlobal(QPoint(0, 0)), button->size())
+                                     : QRect());
     }
     entry.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
     entry.escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
     entry.stateWhileOpen = noteWhileOpen ? noteWhileOpen() : QString();
-    entry.centre = box->frameGeometry().center();
-    entry.screenCentre = box->screen()->availableGeometry().center();
+    entry.frame = box->frameGeometry();
+    entry.screen = box->screen()->availableGeometry();
     seen.append(entry);
 
     QTest::keyClick(box, static_cast<Qt::Key>(closingKey_));

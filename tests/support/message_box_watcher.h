@@ -13,11 +13,12 @@ struct SeenMessageBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat textFormat = Qt::AutoText;
     QStringList buttons;
+    QList<QRect> buttonAreas;  // on the screen; empty where a button is hidden
     QString defaultButton;
     QString escapeButton;
     QString stateWhileOpen;  // whatever the test asked to note while the box was open
-    QPoint centre;
-    QPoint screenCentre;
+    QRect frame;
+    QRect screen;  // the part of the screen that windows may take
 };
 
 // Keeps tests from hanging on modal dialogs: every modal window that opens is recorded and

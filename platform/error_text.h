@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFontMetrics>
+#include <QString>
+#include <exception>
+
+namespace platform {
+
+// How many UTF-16 code units of an over-long quote are kept at each end, at the most.
+inline constexpr qsizetype kQuoteEndLength = 50;
+
+// An error's message as its box shows it: whole, except that a quote of outside text wider
+// than maxQuoteWidth is shortened in its middle. Laying out a megabyte of quoted input kept
+// the box from appearing for seconds and stretched it across the screen. The exception
+// keeps its whole message.
+QString ShownErrorText(const std::exception& error, const QFontMetrics& metrics, int maxQuoteWidth);
+
+// The text itself when it is short and fits into maxWidth; otherwise as much of its
+// beginning and end as fits, at most kQuoteEndLength code units each, joined by "…".
+// A surrogate pair is never split.
+QString ShortenedInTheMiddle(const QString& text, const QFontMetrics& metrics, int maxWidth);
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/error_text.h"
+
+#include <QTest>
+#include <stdexcept>
+
+#include "platform/exceptions.h"
+#include "support/qt_test_main.h"
+
+namespace {
+
+const QString kSentence = QStringLiteral("' ist kein gültiger Gleitkommawert");
+
+platform::EConvertError NotANumber(const QString& input) {
+    const std::string quote = input.toStdString();
+    return platform::EConvertError("'" + quote + kSentence.toStdString(),
+                                   {.offset = 1, .length = quote.size()});
+}
+
+}  // namespace
+
+class ErrorTextTest : public QObject {
+    Q_OBJECT
+
+  private:
+    const QFontMetrics metrics{QFont(QStringLiteral("DejaVu Sans"), 8)};
+
+  private slots:
+    void messagesWithoutAQuoteStayWhole() {
+        QCOMPARE(platform::ShownErrorText(platform::EOverflow(), metrics, 10),
+                 QStringLiteral("Gleitkommaüberlauf"));
+        QCOMPARE(platform::ShownErrorText(std::runtime_error("kaputt"), metrics, 10),
+                 QStringLiteral("kaputt"));
+    }
+
+    void quotesThatFitStayWhole_data() {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("empty") << "";
+        QTest::newRow("a few letters") << "abc";
+        QTest::newRow("NUL and umlauts") << QString::fromUtf16(u"ä\0ö", 3);
+        QTest::newRow("longest kept whole") << QString(2 * platform::kQuoteEndLength + 1, u'.');
+    }
+    void quotesThatFitStayWhole() {
+        QFETCH(QString, input);
+        QCOMPARE(platform::ShownErrorText(NotANumber(input), metrics, 10'000),
+                 u'\'' + input + kSentence);
+    }
+
+    // The sentence stays whole; the quote keeps its two ends and fits into the room given.
+    void longQuotesAreShortenedInTheMiddle_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("room");
+        QTest::newRow("one past the longest kept whole")
+            << QString(2 * platform::kQuoteEndLength + 2, u'7') << 10'000;
+        QTest::newRow("a megabyte") << QString(500'000, u'a') + QString(500'000, u'z') << 10'000;
+        QTest::newRow("short but too wide") << QStringLiteral("0123456789") << 40;
+        QTest::newRow("wide characters") << QString(300, QChar(0xFDFD)) << 200;
+        QTest::newRow("cut between surrogate pairs")
+            << QStringLiteral("x\U0001F600").repeated(40) +
+                   QStringLiteral("\U0001F600x").repeated(40)
+            << 10'000;
+    }
+    void longQuotesAreShortenedInTheMiddle() {
+        QFETCH(QString, input);
+        QFETCH(int, room);
+        const QString shown = platform::ShownErrorText(NotANumber(input), metrics, room);
+        QVERIFY(shown.startsWith(u'\''));
+        QVERIFY(shown.endsWith(kSentence));
+        const QString quote = shown.mid(1, shown.size() - 1 - kSentence.size());
+        const qsizetype cut = quote.indexOf(u'…');
+        QVERIFY(cut > 0);
+        QVERIFY(input.startsWith(quote.left(cut)));
+        QVERIFY(input.endsWith(quote.mid(cut + 1)));
+        QVERIFY(quote.size() < input.size());
+        QVERIFY(quote.size() <= 2 * platform::kQuoteEndLength + 1);
+        QVERIFY(metrics.horizontalAdvance(quote) <= room);
+        QVERIFY2(quote.isValidUtf16(), "a surrogate pair was split");
+    }
+
+    void theExceptionKeepsItsWholeMessage() {
+        const QString input(100'000, u'x');
+        const platform::EConvertError error = NotANumber(input);
+        platform::ShownErrorText(error, metrics, 100);
+        QCOMPARE(QString::fromStdString(error.message()), u'\'' + input + kSentence);
+    }
+};
+
+int main(int argc, char** argv) {
+    return RunQtTest<ErrorTextTest>(argc, argv);
+}
+
+#include "error_text_test.moc"
