@@ -1,11 +1,15 @@
 #include "ui/tform1.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QTest>
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/error_text.h"
 #include "support/message_box_watcher.h"
 #include "support/qt_test_main.h"
 
@@ -27,6 +31,14 @@ class TForm1Test : public QObject {
     }
 
     QString Output() const { return form->inp_zaehler->text() + u'/' + form->inp_nenner->text(); }
+
+    // The whole box lies on the screen, its buttons shown and inside it.
+    static void VerifyWholeOnScreen(const SeenMessageBox& box) {
+        QVERIFY2(box.screen.contains(box.frame), "the box does not fit on the screen");
+        for (const QRect& button : box.buttonAreas) {
+            QVERIFY2(!button.isEmpty() && box.frame.contains(button), "a button is not shown");
+        }
+    }
 
   private slots:
     void init() {
@@ -102,8 +114,69 @@ class TForm1Test : public QObject {
         QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(box.defaultButton, QStringLiteral("OK"));
         QCOMPARE(box.escapeButton, QStringLiteral("OK"));
+        VerifyWholeOnScreen(box);
         QCOMPARE(Output(), QStringLiteral("7/8"));
         QCOMPARE(form->inp_Dezimalzahl->text(), text);
+    }
+
+    // Laying out a megabyte of quoted text took the box seconds and stretched it across
+    // the screen; only its middle is left out, and only in the box.
+    void hugeInputIsShortenedInTheErrorBox_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a megabyte of digits") << QString(1'000'000, u'7') + u'x';
+        QTest::newRow("a megabyte of words") << QStringLiteral("ab ").repeated(333'334);
+        QTest::newRow("emoji cut between pairs") << QStringLiteral("x\U0001F600").repeated(40) +
+                                                        QStringLiteral("\U0001F600x").repeated(40);
+    }
+    void hugeInputIsShortenedInTheErrorBox() {
+        QFETCH(QString, text);
+        form->inp_Dezimalzahl->setText(text);
+        QCOMPARE(form->inp_Dezimalzahl->text().size(), text.size());
+        MessageBoxWatcher boxes;
+        QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
+
+        QCOMPARE(boxes.seen.size(), 1);
+        const SeenMessageBox& box = boxes.seen.front();
+        VerifyWholeOnScreen(box);
+        const QString shown = box.text;
+        const QString quote = shown.mid(1, shown.indexOf(QStringLiteral("' ist kein")) - 1);
+        QCOMPARE(shown, u'\'' + quote + QStringLiteral("' ist kein gültiger Gleitkommawert."));
+        const qsizetype cut = quote.indexOf(u'…');
+        QVERIFY(cut > 0);
+        QVERIFY(text.startsWith(quote.left(cut)));
+        QVERIFY(text.endsWith(quote.mid(cut + 1)));
+        QVERIFY(quote.size() <= 2 * platform::kQuoteEndLength + 1);
+        QVERIFY2(quote.isValidUtf16(), "a surrogate pair was split");
+        QCOMPARE(Output(), QStringLiteral("/"));
+    }
+
+    // Edit boxes cut text at 32767 characters unless told otherwise.
+    void pastedTextPastTheOldCapIsReadWhole() {
+        QGuiApplication::clipboard()->setText(QString(40'000, u' ') + QStringLiteral("0,5"));
+        form->inp_Dezimalzahl->paste();
+        MessageBoxWatcher boxes;
+        QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
+        QCOMPARE(Output(), QStringLiteral("1/2"));
+        QVERIFY(boxes.seen.isEmpty());
+        for (QLineEdit* box : {form->inp_zaehler, form->inp_nenner}) {
+            box->paste();
+            QCOMPARE(box->text().size(), 40'004);
+        }
+    }
+
+    // Qt's own texts are German too, whatever the locale.
+    void contextMenuOfTheInputBoxIsGerman() {
+        form->inp_Dezimalzahl->setText(QStringLiteral("0,75"));
+        const std::unique_ptr<QMenu> menu(form->inp_Dezimalzahl->createStandardContextMenu());
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                entries.append(action->text());
+            }
+        }
+        QCOMPARE(entries, QStringList({"&Rückgängig\tStrg+Z", "Wieder&herstellen\tStrg+Y",
+                                       "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C",
+                                       "Einf&ügen\tStrg+V", "Löschen", "Alles auswählen\tStrg+A"}));
     }
 
     void zeroShowsItsMessageThenWritesZeroOverOne_data() {
@@ -130,7 +203,7 @@ class TForm1Test : public QObject {
         QCOMPARE(box.defaultButton, QStringLiteral("OK"));
         QCOMPARE(box.escapeButton, QStringLiteral("OK"));
         QCOMPARE(box.stateWhileOpen, QStringLiteral("7/8"));
-        QVERIFY2((box.centre - box.screenCentre).manhattanLength() <= 2,
+        QVERIFY2((box.frame.center() - box.screen.center()).manhattanLength() <= 2,
                  "not centred on the screen");
         QCOMPARE(Output(), QStringLiteral("0/1"));
     }
@@ -241,6 +314,23 @@ class TForm1Test : public QObject {
         QCOMPARE(form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     }
 
+    // Run again at 150 % and 200 %, by QT_SCALE_FACTOR and by QT_FONT_DPI: the window and
+    // everything in it grow together, so that no control or text is cut.
+    void everyControlAndTextFitsAtThisScale() {
+        const qreal scale =
+            qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble() *
+            qEnvironmentVariable("QT_FONT_DPI", QStringLiteral("96")).toDouble() / 96;
+        QCOMPARE(form->devicePixelRatio(), scale);
+        QCOMPARE(form->grab().size(), form->size() * scale);
+        for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QString name = control->objectName();
+            QVERIFY2(form->rect().contains(control->geometry()), qPrintable(name + " sticks out"));
+            const QSize needed = control->minimumSizeHint();
+            QVERIFY2(needed.width() <= control->width() && needed.height() <= control->height(),
+                     qPrintable(name + " is too small for its text"));
+        }
+    }
+
     void withoutAFrameTheClientAreaTakesTheOuterSize() {
         TForm1 frameless;
         frameless.setWindowFlag(Qt::FramelessWindowHint);
@@ -267,10 +357,30 @@ class TForm1Test : public QObject {
         }
     }
 
-    void editBoxesCarryAccessibleNames() {
-        QCOMPARE(form->inp_Dezimalzahl->accessibleName(), QStringLiteral("Dezimalzahl"));
-        QCOMPARE(form->inp_zaehler->accessibleName(), QStringLiteral("Zähler"));
-        QCOMPARE(form->inp_nenner->accessibleName(), QStringLiteral("Nenner"));
+    // What a screen reader says for each control; "=" and twelve hyphens say nothing.
+    void controlsCarrySpokenNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("input") << "inp_Dezimalzahl"
+                               << "Dezimalzahl";
+        QTest::newRow("numerator") << "inp_zaehler"
+                                   << "Zähler";
+        QTest::newRow("denominator") << "inp_nenner"
+                                     << "Nenner";
+        QTest::newRow("equals sign") << "Label1"
+                                     << "gleich";
+        QTest::newRow("fraction bar") << "Label2"
+                                      << "Bruchstrich";
+        QTest::newRow("button") << "cmd_berechnen"
+                                << "berechnen";
+    }
+    void controlsCarrySpokenNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        QAccessibleInterface* control =
+            QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(name));
+        QVERIFY(control);
+        QCOMPARE(control->text(QAccessible::Name), spoken);
     }
 
     // The form file binds the click by name; a misspelt name would only warn at run time.
