@@ -1,11 +1,16 @@
-// Time of one click's handler on the real form, offscreen.
+// Time of one click's handler on the real form, offscreen unless a platform is chosen.
 
 #include <benchmark/benchmark.h>
+
+#include <QMessageBox>
+#include <chrono>
 
 #include "platform/application.h"
 #include "ui/tform1.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 void BM_ClickHandler(benchmark::State& state) {
     TForm1 form;
@@ -20,10 +25,53 @@ void BM_ClickHandler(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickHandler)->Unit(benchmark::kMicrosecond);
 
+// Notes when a message box first paints itself, then closes it.
+class FirstPaintOfABox : public QObject {
+  public:
+    Clock::time_point paintedAt;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && event->type() == QEvent::Paint && box->isVisible()) {
+            paintedAt = Clock::now();
+            QMetaObject::invokeMethod(box, &QMessageBox::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+void SettleUntilActive(const QWidget& window) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(1);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (!window.isActiveWindow() && Clock::now() < deadline);
+}
+
+// A click on a megabyte of refused input, until its error box has painted itself.
+void BM_ClickToErrorBoxOnAMegabyte(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    form.inp_Dezimalzahl->setText(QString(1'000'000, u'7') + u'x');
+    FirstPaintOfABox box;
+    qApp->installEventFilter(&box);
+    for (auto _ : state) {
+        // Untimed: a window manager hands the focus back to the form after each box.
+        SettleUntilActive(form);
+        const Clock::time_point start = Clock::now();
+        form.cmd_berechnenClick();
+        state.SetIterationTime(std::chrono::duration<double>(box.paintedAt - start).count());
+    }
+    qApp->removeEventFilter(&box);
+}
+BENCHMARK(BM_ClickToErrorBoxOnAMegabyte)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     qputenv("LC_ALL", "de_DE.UTF-8");
     platform::TApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
