@@ -6,9 +6,12 @@ set -euo pipefail
 packages=(
     g++ cmake make libgtest-dev libbenchmark-dev    # build and tests
     qt6-base-dev qt6-base-dev-tools libgl-dev       # the window
+    qt6-translations-l10n qt6-wayland               # Qt's German texts, its Wayland plugin
     libqt6svg6 fonts-dejavu-core                    # icon rendering, a font for the window
     clang libclang-rt-14-dev clang-format           # fuzzing, format check
-    dpkg-dev desktop-file-utils                     # packaging
+    dpkg-dev desktop-file-utils appstream lintian   # packaging and its checks
+    xvfb xauth openbox xdotool xclip x11-utils      # the window on a real X server
+    weston                                          # and on a headless Wayland compositor
 )
 
 missing=()

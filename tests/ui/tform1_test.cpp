@@ -164,19 +164,25 @@ class TForm1Test : public QObject {
         }
     }
 
-    // Qt's own texts are German too, whatever the locale.
+    // Qt's own texts are German too, whatever the locale. Shortcuts differ between
+    // platforms; their modifier is German everywhere.
     void contextMenuOfTheInputBoxIsGerman() {
         form->inp_Dezimalzahl->setText(QStringLiteral("0,75"));
         const std::unique_ptr<QMenu> menu(form->inp_Dezimalzahl->createStandardContextMenu());
         QStringList entries;
         for (const QAction* action : menu->actions()) {
-            if (!action->isSeparator()) {
-                entries.append(action->text());
+            if (action->isSeparator()) {
+                continue;
+            }
+            const QStringList entryAndShortcut = action->text().split(u'\t');
+            entries.append(entryAndShortcut.front());
+            if (entryAndShortcut.size() > 1) {
+                QVERIFY2(entryAndShortcut.back().startsWith(QStringLiteral("Strg+")),
+                         qPrintable(action->text()));
             }
         }
-        QCOMPARE(entries, QStringList({"&Rückgängig\tStrg+Z", "Wieder&herstellen\tStrg+Y",
-                                       "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C",
-                                       "Einf&ügen\tStrg+V", "Löschen", "Alles auswählen\tStrg+A"}));
+        QCOMPARE(entries, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",
+                                       "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"}));
     }
 
     void zeroShowsItsMessageThenWritesZeroOverOne_data() {

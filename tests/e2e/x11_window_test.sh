@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The built program on a real X server with a window manager, driven as a user would:
+# the window comes up titled Form1 with its designed frame, 0,75 typed and "berechnen"
+# clicked gives 3 over 4, and closing the window ends the program. At 200 % the
+# window and its contents grow together.
+# Usage: x11_window_test.sh PROGRAM
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits until the command succeeds, for at most ten seconds.
+wait_for() {
+    for _ in $(seq 200); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.05
+    done
+    fail "timed out waiting for: $*"
+}
+
+# A private X server on a free display number, and openbox managing it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+wait_for test -s "$work/display"
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+# Openbox announces itself before it is ready; windows mapped in between stay unmanaged.
+# The work area is among the last things it sets.
+workarea_is_set() { xprop -root _NET_WORKAREA | grep -q =; }
+wait_for workarea_is_set
+
+# Prints left top width height of the window's outer frame.
+outer_geometry() {
+    local id=$1 x y width height left right top bottom
+    read -r x y width height < <(xwininfo -id "$id" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    IFS=', ' read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS |
+        sed 's/.*= //')
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+# Starts the program with the given settings; sets window to its window's id once it is
+# mapped and framed.
+start() {
+    env "$@" LC_ALL=de_DE.UTF-8 "$program" >"$work/output" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form1$') ||
+        fail "no window titled Form1 appeared: $(cat "$work/output")"
+    window=${window%%$'\n'*}
+    wait_for xprop -id "$window" _NET_FRAME_EXTENTS
+}
+
+# The frame is fitted once the window manager has framed the window. Where the frame's
+# device pixels are no whole number of the window's pixels, each value may be off by one
+# or two.
+expect_outer_geometry() {
+    local expected=$1 tolerance=$2 actual
+    for _ in $(seq 100); do
+        actual=$(outer_geometry "$window")
+        if awk -v a="$actual" -v e="$expected" -v t="$tolerance" 'BEGIN {
+            split(a, x, " "); split(e, y, " ");
+            for (i = 1; i <= 4; i++) if (x[i] - y[i] > t || y[i] - x[i] > t) exit 1 }'; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "outer geometry is $actual, expected $expected"
+}
+
+# What a box shows, copied from it with the keyboard as a user would.
+text_of_box_at() {
+    local id=$1 x=$2 y=$3
+    xdotool mousemove --window "$id" "$x" "$y" click 1 key ctrl+a ctrl+c
+    sleep 0.2
+    xclip -o -selection clipboard
+}
+
+start
+expect_outer_geometry "192 107 207 194" 0
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool type --delay 30 '0,75'
+xdotool mousemove --window "$window" 92 132 click 1  # the middle of "berechnen"
+sleep 0.3
+numerator=$(text_of_box_at "$window" 144 50)
+denominator=$(text_of_box_at "$window" 144 90)
+[ "$numerator/$denominator" = "3/4" ] || fail "0,75 gave $numerator/$denominator, expected 3/4"
+
+xdotool key alt+F4  # openbox's Close
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$program_pid" 2>/dev/null && fail "closing the window did not end the program"
+wait "$program_pid" || fail "the program ended with status $?: $(cat "$work/output")"
+echo "X11: Form1 framed at 192,107 with 207x194, 0,75 gave 3/4, closing ended the program"
+
+# At 200 % every length doubles.
+start QT_FONT_DPI=192
+expect_outer_geometry "384 214 414 388" 2
+echo "X11 at 200 %: framed at $(outer_geometry "$window"), 384 214 414 388 give or take 2"
