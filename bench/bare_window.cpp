@@ -8,7 +8,9 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QLabel label(QStringLiteral("="));
     label.setWindowTitle(QStringLiteral("Form1"));
-    label.resize(207, 194);
+    // Sized from its text at show, like any window that shows text: the fonts are loaded
+    // before the window appears. A fixed size would map it first and load them after.
+    label.setMinimumSize(207, 194);
     label.show();
     return application.exec();
 }
