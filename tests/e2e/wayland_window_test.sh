@@ -3,32 +3,10 @@
 # Wayland plugin must open the window natively, as a toplevel titled Form1 that names its
 # desktop entry, that the compositor configures and that shows content.
 # Usage: wayland_window_test.sh PROGRAM
-set -euo pipefail
+source "$(dirname "$0")/session.sh"
 program=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Waits until the command succeeds, for at most ten seconds.
-wait_for() {
-    for _ in $(seq 200); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.05
-    done
-    fail "timed out waiting for: $*"
-}
 
 # A headless compositor on a socket of its own.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 --no-config \
     >"$work/weston" 2>&1 &
 pids+=($!)

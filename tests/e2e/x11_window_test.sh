@@ -4,28 +4,8 @@
 # clicked gives 3 over 4, and closing the window ends the program. At 200 % the
 # window and its contents grow together.
 # Usage: x11_window_test.sh PROGRAM
-set -euo pipefail
+source "$(dirname "$0")/session.sh"
 program=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Waits until the command succeeds, for at most ten seconds.
-wait_for() {
-    for _ in $(seq 200); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.05
-    done
-    fail "timed out waiting for: $*"
-}
 
 # A private X server on a free display number, and openbox managing it.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -33,8 +13,6 @@ pids+=($!)
 wait_for test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 # Openbox announces itself before it is ready; windows mapped in between stay unmanaged.
