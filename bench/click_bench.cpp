@@ -41,8 +41,12 @@ class FirstPaintOfABox : public QObject {
     }
 };
 
-void SettleUntilActive(const QWidget& window) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(1);
+// Gives the focus back to the form after a box, as closing the box does for the user, and
+// to the button, as pressing it with the mouse does.
+void ActivateUntimed(TForm1& window) {
+    window.activateWindow();
+    window.cmd_berechnen->setFocus();
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(2);
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     } while (!window.isActiveWindow() && Clock::now() < deadline);
@@ -56,8 +60,7 @@ void BM_ClickToErrorBoxOnAMegabyte(benchmark::State& state) {
     FirstPaintOfABox box;
     qApp->installEventFilter(&box);
     for (auto _ : state) {
-        // Untimed: a window manager hands the focus back to the form after each box.
-        SettleUntilActive(form);
+        ActivateUntimed(form);
         const Clock::time_point start = Clock::now();
         form.cmd_berechnenClick();
         state.SetIterationTime(std::chrono::duration<double>(box.paintedAt - start).count());
