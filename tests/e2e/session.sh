@@ -16,11 +16,12 @@ fail() {
     exit 1
 }
 
-# Waits until the command succeeds, for at most ten seconds.
+# Waits until the command succeeds, for at most ten seconds; fails where the caller says
+# nothing better: wait_for CONDITION || fail "what went wrong".
 wait_for() {
     for _ in $(seq 200); do
         if "$@" >/dev/null 2>&1; then return 0; fi
         sleep 0.05
     done
-    fail "timed out waiting for: $*"
+    return 1
 }

@@ -10,7 +10,7 @@ program=$1
 weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 --no-config \
     >"$work/weston" 2>&1 &
 pids+=($!)
-wait_for test -S "$XDG_RUNTIME_DIR/wayland-test"
+wait_for test -S "$XDG_RUNTIME_DIR/wayland-test" || fail "weston did not start: $(cat "$work/weston")"
 
 # The client's side of the protocol, as libwayland logs it.
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-test WAYLAND_DEBUG=client \
@@ -24,10 +24,6 @@ shows_content() {
         grep -q 'xdg_surface@[0-9]*\.ack_configure' "$work/protocol" &&
         grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/protocol"
 }
-for _ in $(seq 200); do
-    shows_content && break
-    sleep 0.05
-done
-shows_content || fail "no configured toplevel Form1 with content: $(tail -n 20 "$work/protocol")"
+wait_for shows_content || fail "no configured toplevel Form1 with content: $(tail -n 20 "$work/protocol")"
 kill -0 "$program_pid" || fail "the program ended: $(tail -n 20 "$work/protocol")"
 echo "Wayland: toplevel Form1 configured and drawn through Qt's Wayland plugin"

@@ -10,7 +10,7 @@ program=$1
 # A private X server on a free display number, and openbox managing it.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
-wait_for test -s "$work/display"
+wait_for test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 openbox --sm-disable >/dev/null 2>&1 &
@@ -18,7 +18,7 @@ pids+=($!)
 # Openbox announces itself before it is ready; windows mapped in between stay unmanaged.
 # The work area is among the last things it sets.
 workarea_is_set() { xprop -root _NET_WORKAREA | grep -q =; }
-wait_for workarea_is_set
+wait_for workarea_is_set || fail "openbox did not get ready"
 
 # Prints left top width height of the window's outer frame.
 outer_geometry() {
@@ -40,24 +40,21 @@ start() {
     window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form1$') ||
         fail "no window titled Form1 appeared: $(cat "$work/output")"
     window=${window%%$'\n'*}
-    wait_for xprop -id "$window" _NET_FRAME_EXTENTS
+    wait_for xprop -id "$window" _NET_FRAME_EXTENTS || fail "openbox did not frame the window"
 }
 
 # The frame is fitted once the window manager has framed the window. Where the frame's
 # device pixels are no whole number of the window's pixels, each value may be off by one
 # or two.
+outer_geometry_is() {
+    local expected=$1 tolerance=$2
+    awk -v a="$(outer_geometry "$window")" -v e="$expected" -v t="$tolerance" 'BEGIN {
+        split(a, x, " "); split(e, y, " ");
+        for (i = 1; i <= 4; i++) if (x[i] - y[i] > t || y[i] - x[i] > t) exit 1 }'
+}
 expect_outer_geometry() {
-    local expected=$1 tolerance=$2 actual
-    for _ in $(seq 100); do
-        actual=$(outer_geometry "$window")
-        if awk -v a="$actual" -v e="$expected" -v t="$tolerance" 'BEGIN {
-            split(a, x, " "); split(e, y, " ");
-            for (i = 1; i <= 4; i++) if (x[i] - y[i] > t || y[i] - x[i] > t) exit 1 }'; then
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "outer geometry is $actual, expected $expected"
+    wait_for outer_geometry_is "$1" "$2" ||
+        fail "outer geometry is $(outer_geometry "$window"), expected $1"
 }
 
 # What a box shows, copied from it with the keyboard as a user would.
@@ -79,11 +76,8 @@ denominator=$(text_of_box_at "$window" 144 90)
 [ "$numerator/$denominator" = "3/4" ] || fail "0,75 gave $numerator/$denominator, expected 3/4"
 
 xdotool key alt+F4  # openbox's Close
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$program_pid" 2>/dev/null && fail "closing the window did not end the program"
+program_ended() { ! kill -0 "$program_pid"; }
+wait_for program_ended || fail "closing the window did not end the program"
 wait "$program_pid" || fail "the program ended with status $?: $(cat "$work/output")"
 echo "X11: Form1 framed at 192,107 with 207x194, 0,75 gave 3/4, closing ended the program"
 
