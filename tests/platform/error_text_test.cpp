@@ -5,6 +5,7 @@
 
 #include "platform/exceptions.h"
 #include "support/qt_test_main.h"
+#include "support/shortened_quote.h"
 
 namespace {
 
@@ -66,14 +67,8 @@ class ErrorTextTest : public QObject {
         QVERIFY(shown.startsWith(u'\''));
         QVERIFY(shown.endsWith(kSentence));
         const QString quote = shown.mid(1, shown.size() - 1 - kSentence.size());
-        const qsizetype cut = quote.indexOf(u'…');
-        QVERIFY(cut > 0);
-        QVERIFY(input.startsWith(quote.left(cut)));
-        QVERIFY(input.endsWith(quote.mid(cut + 1)));
-        QVERIFY(quote.size() < input.size());
-        QVERIFY(quote.size() <= 2 * platform::kQuoteEndLength + 1);
+        VerifyShortenedQuote(quote, input);
         QVERIFY(metrics.horizontalAdvance(quote) <= room);
-        QVERIFY2(quote.isValidUtf16(), "a surrogate pair was split");
     }
 
     void theExceptionKeepsItsWholeMessage() {

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "platform/application.h"
-#include "platform/error_text.h"
 #include "support/message_box_watcher.h"
 #include "support/qt_test_main.h"
+#include "support/shortened_quote.h"
 
 class TForm1Test : public QObject {
     Q_OBJECT
@@ -141,12 +141,7 @@ class TForm1Test : public QObject {
         const QString shown = box.text;
         const QString quote = shown.mid(1, shown.indexOf(QStringLiteral("' ist kein")) - 1);
         QCOMPARE(shown, u'\'' + quote + QStringLiteral("' ist kein gültiger Gleitkommawert."));
-        const qsizetype cut = quote.indexOf(u'…');
-        QVERIFY(cut > 0);
-        QVERIFY(text.startsWith(quote.left(cut)));
-        QVERIFY(text.endsWith(quote.mid(cut + 1)));
-        QVERIFY(quote.size() <= 2 * platform::kQuoteEndLength + 1);
-        QVERIFY2(quote.isValidUtf16(), "a surrogate pair was split");
+        VerifyShortenedQuote(quote, text);
         QCOMPARE(Output(), QStringLiteral("/"));
     }
 
