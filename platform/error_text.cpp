@@ -37,13 +37,15 @@ QString ShownErrorText(const std::exception& error, const QFontMetrics& metrics,
     const QuotedPart quoted = own->quoted();
     const QString quote = FromUtf8(message.substr(quoted.offset, quoted.length));
     return FromUtf8(message.substr(0, quoted.offset)) +
-           ShortenedInTheMiddle(quote, metrics, maxQuoteWidth) +
+           ShortenedInTheMiddle(
+               quote, [&metrics](const QString& text) { return metrics.horizontalAdvance(text); },
+               maxQuoteWidth) +
            FromUtf8(message.substr(quoted.offset + quoted.length));
 }
 
-QString ShortenedInTheMiddle(const QString& text, const QFontMetrics& metrics, int maxWidth) {
+QString ShortenedInTheMiddle(const QString& text, const TextWidth& width, int maxWidth) {
     // Measured only once short: shaping a megabyte of text takes long.
-    if (text.size() <= 2 * kQuoteEndLength + 1 && metrics.horizontalAdvance(text) <= maxWidth) {
+    if (text.size() <= 2 * kQuoteEndLength + 1 && width(text) <= maxWidth) {
         return text;
     }
     qsizetype keep = std::min(kQuoteEndLength, (text.size() - 1) / 2);
@@ -51,7 +53,7 @@ QString ShortenedInTheMiddle(const QString& text, const QFontMetrics& metrics, i
         return text;
     }
     QString shortened = HeadAndTail(text, keep);
-    while (keep > 1 && metrics.horizontalAdvance(shortened) > maxWidth) {
+    while (keep > 1 && width(shortened) > maxWidth) {
         shortened = HeadAndTail(text, --keep);
     }
     return shortened;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QString>
 #include <exception>
+#include <functional>
 
 namespace platform {
 
@@ -15,9 +16,12 @@ inline constexpr qsizetype kQuoteEndLength = 50;
 // keeps its whole message.
 QString ShownErrorText(const std::exception& error, const QFontMetrics& metrics, int maxQuoteWidth);
 
+// How wide a text is drawn, in pixels.
+using TextWidth = std::function<int(const QString&)>;
+
 // The text itself when it is short and fits into maxWidth; otherwise as much of its
 // beginning and end as fits, at most kQuoteEndLength code units each, joined by "…".
-// A surrogate pair is never split.
-QString ShortenedInTheMiddle(const QString& text, const QFontMetrics& metrics, int maxWidth);
+// A surrogate pair is never split, and a text of one or two units is never lengthened.
+QString ShortenedInTheMiddle(const QString& text, const TextWidth& width, int maxWidth);
 
 }  // namespace platform

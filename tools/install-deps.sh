@@ -10,6 +10,7 @@ packages=(
     libqt6svg6 fonts-dejavu-core                    # icon rendering, a font for the window
     clang libclang-rt-14-dev clang-format           # fuzzing, format check
     dpkg-dev desktop-file-utils appstream lintian   # packaging and its checks
+    locales-all                                     # a German locale for the conversion tests
     xvfb xauth openbox xdotool xclip x11-utils      # the window on a real X server
     weston                                          # and on a headless Wayland compositor
 )

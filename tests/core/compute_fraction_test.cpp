@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FractionCase{"1", 1.0L, 1, 1}, FractionCase{"2", 2.0L, 2, 1},
                     FractionCase{"5", 5.0L, 5, 1}, FractionCase{"7", 7.0L, 7, 1},
                     FractionCase{"10", 10.0L, 10, 1},
+                    // The largest scale that fits 32 bits: 10^9, and only 1 and 2 before it.
+                    FractionCase{"1e9", 1e9L, 1000000000, 1},
+                    FractionCase{"2e9", 2e9L, 2000000000, 1},
                     // The largest single below 2^31, written with its shortest digits.
                     FractionCase{"2147483520", 2147483520.0L, 2147483500, 1},
                     // Rounds to the single 2^24, written as such.
@@ -76,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FractionCase{"minus_2_5", -2.5L, -5, 2}, FractionCase{"minus_1", -1.0L, -1, 1},
                     FractionCase{"minus_7", -7.0L, -7, 1},
                     FractionCase{"minus_9_75", -9.75L, -39, 4},
+                    FractionCase{"minus_1e9", -1e9L, -1000000000, 1},
+                    FractionCase{"minus_2e9", -2e9L, -2000000000, 1},
                     // The shortest decimal of the single -2^31.
                     FractionCase{"minus_2pow31", -2147483648.0L, -2147483600, 1}),
     CaseName);
@@ -93,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
                     FractionCase{"123_456", 123.456L, 15432, 125},
                     FractionCase{"5e_minus10", 5e-10L, 1, 2000000000},
                     FractionCase{"1e_minus9", 1e-9L, 1, 1000000000}),
+    CaseName);
+
+// The extended input is rounded to a single once. Just above the midpoint between the
+// singles 1 and 1 + 2^-23 it goes up; rounded to a double first it would land on the
+// midpoint itself and then go down to the even 1.
+INSTANTIATE_TEST_SUITE_P(
+    RoundedOnce, ComputeFractionTest,
+    testing::Values(
+        FractionCase{"above_the_midpoint", 1.0000000596046448L, 10000001, 10000000},
+        FractionCase{"minus_above_the_midpoint", -1.0000000596046448L, -10000001, 10000000},
+        FractionCase{"just_below_the_midpoint", 1.0000000596046447L, 1, 1},
+        // 1 + 2^-24 + 2^-60: the tie is broken by a bit a double does not hold.
+        FractionCase{"midpoint_plus_2pow_minus60", 0x1.000001000000001p0L, 10000001, 10000000}),
     CaseName);
 
 TEST(ComputeFractionZeroTest, ZeroAsASingleIsTheZeroResult) {

@@ -71,6 +71,40 @@ class ErrorTextTest : public QObject {
         QVERIFY(metrics.horizontalAdvance(quote) <= room);
     }
 
+    // Exact results, with every UTF-16 unit one pixel wide so that no font decides them.
+    void shortenedTextsAreExact_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("shown");
+        const QString digits = QStringLiteral("0123456789").repeated(11);  // 110 units
+        const QString letters = QStringLiteral("abcdefghijklmnopqrst");
+        QTest::newRow("fifty units kept at each end")
+            << digits << 1000 << digits.left(50) + u'…' + digits.right(50);
+        QTest::newRow("exactly as wide as the room")
+            << QStringLiteral("abcde") << 5 << QStringLiteral("abcde");
+        QTest::newRow("one unit too wide")
+            << QStringLiteral("abcdefg") << 6 << QStringLiteral("ab…fg");
+        QTest::newRow("shrunk until it fits") << letters << 7 << QStringLiteral("abc…rst");
+        QTest::newRow("shrunk to fit exactly") << letters << 9 << QStringLiteral("abcd…qrst");
+        QTest::newRow("a room of one pixel") << letters << 1 << QStringLiteral("a…t");
+        QTest::newRow("one unit") << QStringLiteral("a") << 0 << QStringLiteral("a");
+        QTest::newRow("two units") << QStringLiteral("ab") << 1 << QStringLiteral("ab");
+        QTest::newRow("three units") << QStringLiteral("abc") << 1 << QStringLiteral("a…c");
+        QTest::newRow("four units") << QStringLiteral("abcd") << 1 << QStringLiteral("a…d");
+        // Keeping two units would split a pair at each end; one is kept instead.
+        QTest::newRow("pairs at both cuts")
+            << QStringLiteral("x\U0001F600yz\U0001F600x") << 5 << QStringLiteral("x…x");
+        QTest::newRow("pairs kept whole") << QStringLiteral("\U0001F600ab\U0001F600") << 5
+                                          << QStringLiteral("\U0001F600…\U0001F600");
+    }
+    void shortenedTextsAreExact() {
+        QFETCH(QString, input);
+        QFETCH(int, room);
+        QFETCH(QString, shown);
+        const auto unitsWide = [](const QString& text) { return static_cast<int>(text.size()); };
+        QCOMPARE(platform::ShortenedInTheMiddle(input, unitsWide, room), shown);
+    }
+
     void theExceptionKeepsItsWholeMessage() {
         const QString input(100'000, u'x');
         const platform::EConvertError error = NotANumber(input);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "support/expect_error.h"
 
@@ -15,6 +17,28 @@ using platform::TextToExtended;
 
 constexpr char32_t kComma = U',';
 constexpr char32_t kArabicDecimal = U'\u066B';
+
+// Sets the process's locale to German for one test and restores it afterwards.
+class ScopedGermanLocale {
+  public:
+    ScopedGermanLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German_Germany.1252"}) {
+            if (std::setlocale(LC_ALL, name) != nullptr) {
+                active_ = true;
+                break;
+            }
+        }
+    }
+    ~ScopedGermanLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+    ScopedGermanLocale(const ScopedGermanLocale&) = delete;
+    ScopedGermanLocale& operator=(const ScopedGermanLocale&) = delete;
+
+    bool active() const { return active_; }
+
+  private:
+    std::string previous_;
+    bool active_ = false;
+};
 
 struct AcceptedCase {
     const char* text;
@@ -70,6 +94,7 @@ TEST(TextToExtendedTest, UsesOnlyTheGivenSeparator) {
     EXPECT_EQ(TextToExtended("0.75", U'.'), 0.75L);
     EXPECT_EQ(TextToExtended("0\u066B75", kArabicDecimal), 0.75L);
     EXPECT_EQ(TextToExtended("\u066B", kArabicDecimal), 0.0L);
+    EXPECT_EQ(TextToExtended("1\u20AC5", U'\u20AC'), 1.5L);
     EXPECT_EQ(TextToExtended("1\U0001F600"
                              "5",
                              U'\U0001F600'),
@@ -88,6 +113,30 @@ TEST(TextToExtendedTest, UsesOnlyTheGivenSeparator) {
         },
         "'0\xD9"
         "75' ist kein gültiger Gleitkommawert");
+}
+
+TEST(TextToExtendedTest, ReadsOnlyTheCharactersOfTheViewItIsGiven) {
+    const std::string_view text = "1,5e3x";
+    EXPECT_EQ(TextToExtended(text.substr(0, 1), kComma), 1.0L);
+    EXPECT_EQ(TextToExtended(text.substr(0, 4), kComma), 1.5L);
+    EXPECT_EQ(TextToExtended(text.substr(0, 5), kComma), 1500.0L);
+    ExpectError<platform::EConvertError>([&] { TextToExtended(text.substr(0, 0), kComma); },
+                                         "'' ist kein gültiger Gleitkommawert");
+}
+
+// A GUI application takes the process's locale from the user's environment; the
+// conversion must read the same values under it.
+TEST(TextToExtendedTest, DoesNotDependOnTheProcessLocale) {
+    ScopedGermanLocale german;
+    if (!german.active()) {
+        GTEST_SKIP() << "no German locale on this machine";
+    }
+    EXPECT_EQ(TextToExtended("0,75", kComma), 0.75L);
+    EXPECT_EQ(TextToExtended("-1,5e3", kComma), -1500.0L);
+    EXPECT_EQ(TextToExtended("0.75", U'.'), 0.75L);
+    EXPECT_EQ(TextToExtended("1" + std::string(30, '0'), kComma), 1e30L);
+    ExpectError<platform::EConvertError>([] { TextToExtended("1.000,5", kComma); },
+                                         "'1.000,5' ist kein gültiger Gleitkommawert");
 }
 
 TEST(TextToExtendedTest, RejectsSeparatorsThatAreNoCharacters) {
