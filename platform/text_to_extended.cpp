@@ -1,7 +1,9 @@
 #include "platform/text_to_extended.h"
 
-#include <locale.h>  // newlocale, strtold_l (POSIX)
 #include <stdlib.h>
+#ifndef _WIN32
+#include <locale.h>  // newlocale, strtold_l (POSIX)
+#endif
 
 #include <algorithm>
 #include <array>
@@ -21,19 +23,24 @@ namespace {
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the 80-bit extended format");
 
-// Exponent digits are read only while the exponent stays below this, so it never has more
-// than four digits.
+// Exponent digits are read only while the exponent stays below this.
 constexpr int kExponentLimit = 500;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// strtold honours LC_NUMERIC, which a GUI application sets from the user's environment;
-// the text handed to it is always in the C locale's format.
-locale_t CLocale() {
+// Reads digits with an optional exponent, correctly rounded to extended. strtold honours
+// LC_NUMERIC, which a GUI application sets from the user's environment; POSIX pins the C
+// locale. MinGW-w64's own strtold (not the system runtime's, whose long double is a double)
+// reads a text without a decimal point the same in every locale.
+long double ExtendedFromCText(const char* text) {
+#ifdef _WIN32
+    return strtold(text, nullptr);
+#else
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return cLocale;
+    return strtold_l(text, nullptr, cLocale);
+#endif
 }
 
 [[noreturn]] void ThrowNotANumber(std::string_view text) {
@@ -128,9 +135,12 @@ long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator)
         ThrowNotANumber(utf8Text);
     }
 
-    // Rebuild the number in the C format, on the stack for the usual short input;
-    // strtold rounds it correctly to extended.
-    constexpr std::size_t kFixedLength = 10;  // sign, "0", ".", "e", sign, 4 digits, NUL
+    // Rebuild the number as digits and a decimal exponent, with no decimal point: no locale
+    // reads such a text differently. strtold rounds it correctly to extended. The stack
+    // takes the usual short input.
+    const auto pointShift = static_cast<long long>(fractionDigits.size());
+    const long long scale = (exponentSign == '-' ? -exponent : exponent) - pointShift;
+    constexpr std::size_t kFixedLength = 24;  // sign, "0", "e", the scale's sign and digits, NUL
     const std::size_t length = integerDigits.size() + fractionDigits.size() + kFixedLength;
     std::array<char, 64> stackBuffer;
     std::string heapBuffer;
@@ -143,19 +153,15 @@ long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator)
         *out++ = '0';
     }
     out = std::copy(integerDigits.begin(), integerDigits.end(), out);
-    if (!fractionDigits.empty()) {
-        *out++ = '.';
-        out = std::copy(fractionDigits.begin(), fractionDigits.end(), out);
-    }
-    if (exponent != 0) {
+    out = std::copy(fractionDigits.begin(), fractionDigits.end(), out);
+    if (scale != 0) {
         *out++ = 'e';
-        *out++ = exponentSign;
-        out = std::to_chars(out, normalized + length - 1, exponent).ptr;
+        out = std::to_chars(out, normalized + length - 1, scale).ptr;
     }
     *out = '\0';
 
     errno = 0;
-    const long double value = strtold_l(normalized, nullptr, CLocale());
+    const long double value = ExtendedFromCText(normalized);
     if (errno == ERANGE && std::isinf(value)) {
         ThrowNotANumber(utf8Text);
     }
