@@ -26,6 +26,13 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 // Exponent digits are read only while the exponent stays below this.
 constexpr int kExponentLimit = 500;
 
+// Every value halfway between two extended numbers ends within 16446 places after the
+// decimal point (2^-16446 has that many), and an exponent moves the digits by less than
+// kExponentLimit places. Digits after this many places change the rounding only by being
+// nonzero, so one nonzero digit stands for them all. It keeps the text's exponent small:
+// MinGW-w64's strtold clamps exponents beyond 19999.
+constexpr std::size_t kFractionDigitsThatCount = 16446 + kExponentLimit;
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -33,7 +40,7 @@ bool IsDigit(char c) {
 // Reads digits with an optional exponent, correctly rounded to extended. strtold honours
 // LC_NUMERIC, which a GUI application sets from the user's environment; POSIX pins the C
 // locale. MinGW-w64's own strtold (not the system runtime's, whose long double is a double)
-// reads a text without a decimal point the same in every locale.
+// has no such variant, but reads a text without a decimal point the same in every locale.
 long double ExtendedFromCText(const char* text) {
 #ifdef _WIN32
     return strtold(text, nullptr);
@@ -138,10 +145,14 @@ long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator)
     // Rebuild the number as digits and a decimal exponent, with no decimal point: no locale
     // reads such a text differently. strtold rounds it correctly to extended. The stack
     // takes the usual short input.
-    const auto pointShift = static_cast<long long>(fractionDigits.size());
+    const std::string_view keptFraction = fractionDigits.substr(0, kFractionDigitsThatCount);
+    const bool droppedNonzero =
+        fractionDigits.find_first_not_of('0', keptFraction.size()) != std::string_view::npos;
+    const auto pointShift = static_cast<long long>(keptFraction.size() + (droppedNonzero ? 1 : 0));
     const long long scale = (exponentSign == '-' ? -exponent : exponent) - pointShift;
-    constexpr std::size_t kFixedLength = 24;  // sign, "0", "e", the scale's sign and digits, NUL
-    const std::size_t length = integerDigits.size() + fractionDigits.size() + kFixedLength;
+    // sign, "0" or the nonzero digit for the dropped ones, "e", the scale's sign and digits, NUL
+    constexpr std::size_t kFixedLength = 24;
+    const std::size_t length = integerDigits.size() + keptFraction.size() + kFixedLength;
     std::array<char, 64> stackBuffer;
     std::string heapBuffer;
     char* const normalized = length <= stackBuffer.size()
@@ -153,7 +164,10 @@ long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator)
         *out++ = '0';
     }
     out = std::copy(integerDigits.begin(), integerDigits.end(), out);
-    out = std::copy(fractionDigits.begin(), fractionDigits.end(), out);
+    out = std::copy(keptFraction.begin(), keptFraction.end(), out);
+    if (droppedNonzero) {
+        *out++ = '1';
+    }
     if (scale != 0) {
         *out++ = 'e';
         out = std::to_chars(out, normalized + length - 1, scale).ptr;

@@ -196,6 +196,18 @@ TEST(TextToExtendedTest, RefusesValuesBeyondTheExtendedRange) {
     EXPECT_EQ(TextToExtended("1,18e4932", kComma), 1.18e4932L);
 }
 
+// 1 + 2^-64 lies halfway between 1 and the next extended value: ties go to even, 1. Any
+// nonzero digit after it, however far out, tips it upwards.
+TEST(TextToExtendedTest, ADigitFarBeyondAHalfwayValueStillCounts) {
+    const std::string halfway =
+        "1,0000000000000000000542101086242752217003726400434970855712890625";
+    const long double above = std::nextafter(1.0L, 2.0L);
+    EXPECT_EQ(TextToExtended(halfway, kComma), 1.0L);
+    EXPECT_EQ(TextToExtended(halfway + std::string(30'000, '0'), kComma), 1.0L);
+    EXPECT_EQ(TextToExtended(halfway + "1", kComma), above);
+    EXPECT_EQ(TextToExtended(halfway + std::string(30'000, '0') + "1", kComma), above);
+}
+
 TEST(TextToExtendedTest, ReadsAMegabyteOfDigits) {
     const std::string third = "0," + std::string(1'000'000, '3');
     EXPECT_EQ(TextToExtended(third, kComma), 1.0L / 3);
