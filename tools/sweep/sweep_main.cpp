@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -52,17 +55,41 @@ void Work(std::uint64_t first, std::uint64_t count, Progress& progress) {
     }
 }
 
+// A bit pattern of a single, in hexadecimal: the whole argument, at most FFFFFFFF.
+std::optional<std::uint32_t> ParseBits(std::string_view text) {
+    std::uint32_t bits = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits, 16);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return bits;
+}
+
+int Usage(const char* program, const char* problem) {
+    std::fprintf(stderr,
+                 "%s: %s\nusage: %s [first_bits last_bits]   (hexadecimal, 0 to FFFFFFFF)\n",
+                 program, problem, program);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::uint64_t first = 0;
     std::uint64_t last = 0xFFFFFFFF;
     if (argc == 3) {
-        first = std::strtoull(argv[1], nullptr, 16);
-        last = std::strtoull(argv[2], nullptr, 16);
-    } else if (argc != 1 || first > last || last > 0xFFFFFFFF) {
-        std::fprintf(stderr, "usage: %s [first_bits last_bits]\n", argv[0]);
-        return 2;
+        const std::optional<std::uint32_t> firstBits = ParseBits(argv[1]);
+        const std::optional<std::uint32_t> lastBits = ParseBits(argv[2]);
+        if (!firstBits || !lastBits) {
+            return Usage(argv[0], "each bound must be a hexadecimal number up to FFFFFFFF");
+        }
+        if (*firstBits > *lastBits) {
+            return Usage(argv[0], "the first bound lies above the last");
+        }
+        first = *firstBits;
+        last = *lastBits;
+    } else if (argc != 1) {
+        return Usage(argv[0], "give both bounds or none");
     }
     const std::uint64_t count = last - first + 1;
     const unsigned threads = std::max(1U, std::thread::hardware_concurrency());
