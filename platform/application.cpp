@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -8,8 +9,13 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
+#include <utility>
 
 #include "platform/message_boxes.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace platform {
 namespace {
@@ -37,6 +43,35 @@ void LoadIconResource() {
     }
 }
 
+#ifdef Q_OS_WIN
+// The separator of the user's current regional settings, read afresh: Qt's system locale
+// keeps the locale it found at start-up.
+char32_t UserDecimalSeparator() {
+    wchar_t buffer[LOCALE_NAME_MAX_LENGTH];
+    const int length =
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, buffer, LOCALE_NAME_MAX_LENGTH);
+    return DecimalSeparatorOf(length > 0 ? QString::fromWCharArray(buffer, length - 1) : QString());
+}
+
+// Calls back on every WM_SETTINGCHANGE that reaches one of the application's windows.
+class SettingsChangeFilter final : public QAbstractNativeEventFilter {
+  public:
+    explicit SettingsChangeFilter(std::function<void()> onChange)
+        : onChange_(std::move(onChange)) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType == "windows_generic_MSG" &&
+            static_cast<const MSG*>(message)->message == WM_SETTINGCHANGE) {
+            onChange_();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> onChange_;
+};
+#endif
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
@@ -50,7 +85,14 @@ TApplication::TApplication(int& argc, char** argv)
     }
     InstallFontFallbacks();
     LoadIconResource();
+#ifdef Q_OS_WIN
+    settingsChangeFilter_ = std::make_unique<SettingsChangeFilter>(
+        [this] { decimalSeparator_ = UserDecimalSeparator(); });
+    installNativeEventFilter(settingsChangeFilter_.get());
+#endif
 }
+
+TApplication::~TApplication() = default;
 
 void TApplication::Dispatch(const std::function<void()>& handler) {
     try {
@@ -72,7 +114,11 @@ bool TApplication::event(QEvent* event) {
 }
 
 TApplication& Application() {
-    return *static_cast<TApplication*>(QCoreApplication::instance());
+    auto* application = qobject_cast<TApplication*>(QCoreApplication::instance());
+    if (application == nullptr) {
+        qFatal("platform::Application() needs a running TApplication");
+    }
+    return *application;
 }
 
 QString ApplicationTitle(const QString& executablePath) {
@@ -86,7 +132,11 @@ bool LoadQtGermanTexts(QTranslator& translator, const QString& folder) {
 }
 
 char32_t DecimalSeparatorOf(const QLocale& locale) {
-    const QList<uint> characters = locale.decimalPoint().toUcs4();
+    return DecimalSeparatorOf(locale.decimalPoint());
+}
+
+char32_t DecimalSeparatorOf(const QString& decimalPoint) {
+    const QList<uint> characters = decimalPoint.toUcs4();
     return characters.size() == 1 ? char32_t{characters.front()} : U'.';
 }
 

@@ -5,6 +5,9 @@
 #include <QTranslator>
 #include <exception>
 #include <functional>
+#include <memory>
+
+class QAbstractNativeEventFilter;
 
 namespace platform {
 
@@ -16,6 +19,9 @@ class TApplication : public QApplication {
 
   public:
     TApplication(int& argc, char** argv);
+    ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
     // The executable's file name, cut at its first dot, every letter after the first in
     // lower case.
@@ -35,9 +41,11 @@ class TApplication : public QApplication {
     QString title_;
     QTranslator qtGermanTexts_;
     char32_t decimalSeparator_ = U'.';
+    // Windows announces changed regional settings to windows only, not through Qt.
+    std::unique_ptr<QAbstractNativeEventFilter> settingsChangeFilter_;
 };
 
-// The one application object; valid while it exists.
+// The one application object; ends the program with a message where there is none.
 TApplication& Application();
 
 QString ApplicationTitle(const QString& executablePath);
@@ -48,5 +56,6 @@ bool LoadQtGermanTexts(QTranslator& translator, const QString& folder);
 // The first character of the locale's decimal point; the full stop when there is none or
 // the locale uses more than one character.
 char32_t DecimalSeparatorOf(const QLocale& locale);
+char32_t DecimalSeparatorOf(const QString& decimalPoint);
 
 }  // namespace platform

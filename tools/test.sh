@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, fuzzes the text conversion for a minute, then builds and runs
-# every test twice: optimised, and under AddressSanitizer and UndefinedBehaviorSanitizer.
+# every test twice: optimised, and under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then builds the Windows program and runs its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,3 +28,6 @@ run_suite build/release -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=ON
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEZIMALBRUCH_BUILD_GUI=ON \
     -DDEZIMALBRUCH_SANITIZE=ON \
     -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF
+
+# The same program for Windows, cross-built and tested under Wine.
+tools/windows/test.sh

@@ -25,3 +25,49 @@ wait_for() {
     done
     return 1
 }
+
+# A private X server on a free display number, with openbox managing it; sets DISPLAY.
+start_x_server_with_openbox() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    pids+=($!)
+    wait_for test -s "$work/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+    openbox --sm-disable >/dev/null 2>&1 &
+    pids+=($!)
+    # Openbox announces itself before it is ready; windows mapped in between stay
+    # unmanaged. The work area is among the last things it sets.
+    workarea_is_set() { xprop -root _NET_WORKAREA | grep -q =; }
+    wait_for workarea_is_set || fail "openbox did not get ready"
+}
+
+# Prints left top width height of the window's outer frame.
+outer_geometry() {
+    local id=$1 x y width height left right top bottom
+    read -r x y width height < <(xwininfo -id "$id" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    IFS=', ' read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS |
+        sed 's/.*= //')
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+# Whether the outer frame of $window is the expected one, each value give or take the
+# tolerance.
+outer_geometry_is() {
+    local expected=$1 tolerance=$2
+    awk -v a="$(outer_geometry "$window")" -v e="$expected" -v t="$tolerance" 'BEGIN {
+        split(a, x, " "); split(e, y, " ");
+        for (i = 1; i <= 4; i++) if (x[i] - y[i] > t || y[i] - x[i] > t) exit 1 }'
+}
+expect_outer_geometry() {
+    wait_for outer_geometry_is "$1" "$2" ||
+        fail "outer geometry is $(outer_geometry "$window"), expected $1"
+}
+
+# What a box shows, copied from it with the keyboard as a user would.
+text_of_box_at() {
+    local id=$1 x=$2 y=$3
+    xdotool mousemove --window "$id" "$x" "$y" click 1 key ctrl+a ctrl+c
+    sleep 0.2
+    xclip -o -selection clipboard
+}

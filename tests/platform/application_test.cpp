@@ -2,12 +2,18 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
 #include "platform/message_boxes.h"
 #include "support/qt_test_main.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <QAbstractEventDispatcher>
+#endif
 
 class ApplicationTest : public QObject {
     Q_OBJECT
@@ -101,6 +107,39 @@ class ApplicationTest : public QObject {
                  uint(platform::DecimalSeparatorOf(QLocale::system())));
         QCOMPARE(uint(platform::Application().DecimalSeparator()), uint(U','));
     }
+
+#ifdef Q_OS_WIN
+    // Windows announces changed regional settings with WM_SETTINGCHANGE, which the windows
+    // platform hands to native event filters as this does.
+    void aSeparatorChangedInTheSettingsIsReadAgain() {
+        wchar_t saved[LOCALE_NAME_MAX_LENGTH];
+        QVERIFY(
+            GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, LOCALE_NAME_MAX_LENGTH));
+        const auto restore = qScopeGuard([&] {
+            SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+            AnnounceSettingsChange();
+        });
+
+        QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L";"));
+        QCOMPARE(uint(platform::Application().DecimalSeparator()), uint(U','));
+        AnnounceSettingsChange();
+        QCOMPARE(uint(platform::Application().DecimalSeparator()), uint(U';'));
+
+        QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L"<>"));
+        AnnounceSettingsChange();
+        QCOMPARE(uint(platform::Application().DecimalSeparator()), uint(U'.'));
+    }
+
+  private:
+    static void AnnounceSettingsChange() {
+        MSG message{};
+        message.message = WM_SETTINGCHANGE;
+        message.lParam = reinterpret_cast<LPARAM>(L"intl");
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &message,
+                                                                &result);
+    }
+#endif
 };
 
 int main(int argc, char** argv) {
