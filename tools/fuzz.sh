@@ -7,7 +7,7 @@ seconds=${1:-60}
 
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DDEZIMALBRUCH_FUZZ=ON -DDEZIMALBRUCH_SANITIZE=ON -DDEZIMALBRUCH_BUILD_GUI=OFF \
-    -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF -DBUILD_TESTING=OFF
+    -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF -DBUILD_TESTING=OFF -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON
 cmake --build build/fuzz -j "$(nproc)" --target text_conversion_fuzzer
 mkdir -p build/fuzz/corpus
 # The repository's seeds are read but never written to.

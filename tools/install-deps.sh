@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-14-dev clang-format           # fuzzing, format check
     dpkg-dev desktop-file-utils appstream lintian   # packaging and its checks
     locales-all                                     # a German locale for the conversion tests
+    devscripts                                      # hardening-check
     xvfb xauth openbox xdotool xclip x11-utils      # the window on a real X server
     weston                                          # and on a headless Wayland compositor
     g++-mingw-w64-x86-64-posix ninja-build googletest # the Windows build

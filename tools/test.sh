@@ -19,13 +19,15 @@ run_suite() {
 }
 
 echo "== checking that the sources follow .clang-format"
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+tools/check_format.sh
 
 echo "== fuzzing the text conversion for a minute"
 tools/fuzz.sh 58  # libFuzzer overshoots by a second or so
 
-run_suite build/release -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=ON
+run_suite build/release -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=ON \
+    -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON -DDEZIMALBRUCH_PACKAGE_CHECKS=ON
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEZIMALBRUCH_BUILD_GUI=ON \
+    -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON \
     -DDEZIMALBRUCH_SANITIZE=ON \
     -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF
 

@@ -1,8 +1,11 @@
 #include "platform/application.h"
+#include "platform/display_failure_guard.h"
 #include "ui/tform1.h"
 
 int main(int argc, char* argv[]) {
+    platform::DisplayFailureGuard displayFailure(argv[0]);
     platform::TApplication application(argc, argv);
+    displayFailure.Release();
     // Lets Wayland compositors match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.dezimalbruch.Dezimalbruch"));
     TForm1 form;

@@ -17,7 +17,7 @@ cmake --build build/host-tools -j "$(nproc)" --target render_icons
 cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake" \
-    -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF \
+    -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON \
     -DDEZIMALBRUCH_HOST_RENDER_ICONS="$PWD/build/host-tools/tools/render_icons"
 cmake --build build/windows -j "$(nproc)"
 rm -rf build/windows/deploy

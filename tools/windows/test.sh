@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Windows program (tools/windows/build.sh) and tests it under Wine: every unit
-# and window test through ctest, then the installer as a user would run it.
+# Builds the Windows program (tools/windows/build.sh) and tests it under Wine through
+# ctest: every unit and window test, and the installer as a user would run it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -8,4 +8,3 @@ tools/windows/build.sh
 echo "== testing the Windows build under Wine"
 build/windows/wine-run.sh wineboot --init >/dev/null 2>&1
 ctest --test-dir build/windows --output-on-failure -j "$(nproc)"
-tests/e2e/windows_installer_test.sh build/windows/dezimalbruch-*-win64-setup.exe

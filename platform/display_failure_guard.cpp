@@ -1,0 +1,74 @@
+#include "platform/display_failure_guard.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace platform {
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// One guard at a time, and Qt's handler is a plain function: the state is global.
+struct Held {
+    QString program;
+    QList<HeldMessage> messages;
+};
+std::optional<Held> held;
+
+QString Described(const char* variable) {
+    const QByteArray value = qgetenv(variable);
+    return value.isEmpty() ? QStringLiteral("%1 ist nicht gesetzt").arg(QLatin1String(variable))
+                           : QStringLiteral("%1=%2").arg(QLatin1String(variable),
+                                                         QString::fromLocal8Bit(value));
+}
+
+void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // Qt gives up only when no platform plugin could start, which means no display.
+        std::fprintf(stderr, "%s\n", NoDisplayMessage(held->program).toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    held->messages.append({type, QByteArray(context.category), text});
+}
+
+}  // namespace
+
+QString NoDisplayMessage(const QString& program) {
+    return QStringLiteral(
+               "%1: Das Fenster kann nicht geöffnet werden, denn keine Anzeige ist "
+               "erreichbar (%2, %3).")
+        .arg(program, Described("DISPLAY"), Described("WAYLAND_DISPLAY"));
+}
+
+DisplayFailureGuard::DisplayFailureGuard(const char* programPath) {
+    held.emplace();
+    held->program = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
+    previous_ = qInstallMessageHandler(HoldBack);
+    active_ = true;
+}
+
+DisplayFailureGuard::~DisplayFailureGuard() {
+    Release();
+}
+
+void DisplayFailureGuard::Release() {
+    if (!active_) {
+        return;
+    }
+    active_ = false;
+    qInstallMessageHandler(previous_);
+    for (const HeldMessage& message : held->messages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    held.reset();
+}
+
+}  // namespace platform
