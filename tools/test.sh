@@ -26,6 +26,9 @@ tools/fuzz.sh 58  # libFuzzer overshoots by a second or so
 
 run_suite build/release -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=ON \
     -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON -DDEZIMALBRUCH_PACKAGE_CHECKS=ON
+echo "== the source tarball, built and tested without git"
+tools/check_tarball.sh
+
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEZIMALBRUCH_BUILD_GUI=ON \
     -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON \
     -DDEZIMALBRUCH_SANITIZE=ON \

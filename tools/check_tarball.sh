@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Makes the release tarball, unpacks it in a scratch folder and, with git hidden, checks
+# the format and configures, builds and runs the unit tests there: what a packager does
+# with it. The window tests ran on the checkout already.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tarball=$PWD/$(tools/make_tarball.sh | tail -n 1)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+echo "$tarball: $(stat -c %s "$tarball") bytes"
+
+tar -C "$work" -xf "$tarball"
+source=$(echo "$work"/dezimalbruch-*)
+mkdir "$work/no-git"
+printf '#!/bin/sh\necho "git is hidden for this check" >&2\nexit 127\n' >"$work/no-git/git"
+chmod +x "$work/no-git/git"
+export PATH=$work/no-git:$PATH
+
+"$source/tools/check_format.sh"
+cmake -S "$source" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=OFF \
+    -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build "$work/build" -j "$(nproc)" >/dev/null
+ctest --test-dir "$work/build" -j "$(nproc)" | tail -n 3
