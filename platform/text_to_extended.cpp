@@ -37,18 +37,22 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Reads digits with an optional exponent, correctly rounded to extended. strtold honours
-// LC_NUMERIC, which a GUI application sets from the user's environment; POSIX pins the C
-// locale. MinGW-w64's own strtold (not the system runtime's, whose long double is a double)
-// has no such variant, but reads a text without a decimal point the same in every locale.
-long double ExtendedFromCText(const char* text) {
+// strtold honours LC_NUMERIC, which a GUI application sets from the user's environment.
+// POSIX pins the C locale, whose decimal point is the full stop. MinGW-w64's own strtold
+// (not the system runtime's, whose long double is a double) has no such variant: it is
+// handed digits and an exponent only, which every locale reads the same.
 #ifdef _WIN32
+constexpr bool kTextWithPoint = false;
+long double ExtendedFromCText(const char* text) {
     return strtold(text, nullptr);
+}
 #else
+constexpr bool kTextWithPoint = true;
+long double ExtendedFromCText(const char* text) {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtold_l(text, nullptr, cLocale);
-#endif
 }
+#endif
 
 [[noreturn]] void ThrowNotANumber(std::string_view text) {
     std::string message;
@@ -142,16 +146,17 @@ long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator)
         ThrowNotANumber(utf8Text);
     }
 
-    // Rebuild the number as digits and a decimal exponent, with no decimal point: no locale
-    // reads such a text differently. strtold rounds it correctly to extended. The stack
-    // takes the usual short input.
+    // Rebuild the number in the C format, which strtold rounds correctly to extended; the
+    // stack takes the usual short input.
     const std::string_view keptFraction = fractionDigits.substr(0, kFractionDigitsThatCount);
     const bool droppedNonzero =
         fractionDigits.find_first_not_of('0', keptFraction.size()) != std::string_view::npos;
-    const auto pointShift = static_cast<long long>(keptFraction.size() + (droppedNonzero ? 1 : 0));
-    const long long scale = (exponentSign == '-' ? -exponent : exponent) - pointShift;
-    // sign, "0" or the nonzero digit for the dropped ones, "e", the scale's sign and digits, NUL
-    constexpr std::size_t kFixedLength = 24;
+    const long long fractionLength =
+        static_cast<long long>(keptFraction.size()) + (droppedNonzero ? 1 : 0);
+    const long long scale =
+        (exponentSign == '-' ? -exponent : exponent) - (kTextWithPoint ? 0 : fractionLength);
+    // sign, "0", ".", the digit for the dropped ones, "e", the scale's sign and digits, NUL
+    constexpr std::size_t kFixedLength = 26;
     const std::size_t length = integerDigits.size() + keptFraction.size() + kFixedLength;
     std::array<char, 64> stackBuffer;
     std::string heapBuffer;
@@ -164,6 +169,9 @@ long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator)
         *out++ = '0';
     }
     out = std::copy(integerDigits.begin(), integerDigits.end(), out);
+    if (kTextWithPoint && fractionLength > 0) {
+        *out++ = '.';
+    }
     out = std::copy(keptFraction.begin(), keptFraction.end(), out);
     if (droppedNonzero) {
         *out++ = '1';
