@@ -11,7 +11,7 @@ launcher=()
 programs=(build/release/bench/bare_window build/release/ui/dezimalbruch)
 if [ "${2:-}" = --windows ]; then
     launcher=(build/windows/wine-run.sh)
-    programs=(build/windows/bench/bare_window.exe build/windows/deploy/Dezimalbruch/dezimalbruch.exe)
+    programs=(build/windows/bare_window.exe build/windows/deploy/Dezimalbruch/dezimalbruch.exe)
 fi
 
 # A private virtual display, ready before the first program starts.
