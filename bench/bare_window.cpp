@@ -12,5 +12,5 @@ int main(int argc, char* argv[]) {
     // before the window appears. A fixed size would map it first and load them after.
     label.setMinimumSize(207, 194);
     label.show();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -33,6 +33,7 @@ std::vector<std::string> WithFullStop(std::vector<std::string> texts) {
 
 std::vector<long double> TypedValues() {
     std::vector<long double> values;
+    values.reserve(std::size(kTypedInputs));
     for (const auto& text : kTypedInputs) {
         values.push_back(platform::TextToExtended(text, U','));
     }
@@ -42,7 +43,7 @@ std::vector<long double> TypedValues() {
 void BM_ComputeFraction(benchmark::State& state) {
     const auto values = TypedValues();
     std::size_t i = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         benchmark::DoNotOptimize(core::ComputeFraction(values[i]));
         i = (i + 1) % values.size();
     }
@@ -53,7 +54,7 @@ BENCHMARK(BM_ComputeFraction);
 void BM_StdlibShortestDigitsAndGcd(benchmark::State& state) {
     const auto values = TypedValues();
     std::size_t i = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         const auto single = static_cast<float>(values[i]);
         std::array<char, 32> text{};
         const char* end = std::to_chars(text.data(), text.data() + text.size(), std::fabs(single),
@@ -85,7 +86,7 @@ BENCHMARK(BM_StdlibShortestDigitsAndGcd);
 
 void BM_TextToExtended(benchmark::State& state) {
     std::size_t i = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         benchmark::DoNotOptimize(platform::TextToExtended(kTypedInputs[i], U','));
         i = (i + 1) % kTypedInputs.size();
     }
@@ -95,7 +96,7 @@ BENCHMARK(BM_TextToExtended);
 void BM_StdlibStrtoldOnPreparedText(benchmark::State& state) {
     const auto prepared = WithFullStop(kTypedInputs);
     std::size_t i = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         benchmark::DoNotOptimize(std::strtold(prepared[i].c_str(), nullptr));
         i = (i + 1) % prepared.size();
     }
@@ -104,7 +105,7 @@ BENCHMARK(BM_StdlibStrtoldOnPreparedText);
 
 void BM_TextToExtendedMegabyte(benchmark::State& state) {
     const std::string text = "0," + std::string(1'000'000, '7');
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         benchmark::DoNotOptimize(platform::TextToExtended(text, U','));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

@@ -22,6 +22,8 @@ class TApplication : public QApplication {
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
+    TApplication(TApplication&&) = delete;
+    TApplication& operator=(TApplication&&) = delete;
 
     // The executable's file name, cut at its first dot, every letter after the first in
     // lower case.

@@ -38,6 +38,12 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     held->messages.append({type, QByteArray(context.category), text});
 }
 
+QtMessageHandler StartHolding(const char* programPath) {
+    held.emplace();
+    held->program = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
+    return qInstallMessageHandler(HoldBack);
+}
+
 }  // namespace
 
 QString NoDisplayMessage(const QString& program) {
@@ -47,12 +53,8 @@ QString NoDisplayMessage(const QString& program) {
         .arg(program, Described("DISPLAY"), Described("WAYLAND_DISPLAY"));
 }
 
-DisplayFailureGuard::DisplayFailureGuard(const char* programPath) {
-    held.emplace();
-    held->program = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
-    previous_ = qInstallMessageHandler(HoldBack);
-    active_ = true;
-}
+DisplayFailureGuard::DisplayFailureGuard(const char* programPath)
+    : previous_(StartHolding(programPath)) {}
 
 DisplayFailureGuard::~DisplayFailureGuard() {
     Release();

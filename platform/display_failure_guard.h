@@ -17,12 +17,14 @@ class DisplayFailureGuard {
     ~DisplayFailureGuard();
     DisplayFailureGuard(const DisplayFailureGuard&) = delete;
     DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
+    DisplayFailureGuard(DisplayFailureGuard&&) = delete;
+    DisplayFailureGuard& operator=(DisplayFailureGuard&&) = delete;
 
     void Release();
 
   private:
-    QtMessageHandler previous_ = nullptr;
-    bool active_ = false;
+    QtMessageHandler previous_;
+    bool active_ = true;
 };
 
 // The line printed when no display can be reached, from the variables Qt looks at.

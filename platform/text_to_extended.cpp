@@ -1,9 +1,7 @@
 #include "platform/text_to_extended.h"
 
-#include <stdlib.h>
-#ifndef _WIN32
-#include <locale.h>  // newlocale, strtold_l (POSIX)
-#endif
+#include <clocale>  // newlocale (POSIX)
+#include <cstdlib>  // strtold_l (POSIX)
 
 #include <algorithm>
 #include <array>
@@ -158,6 +156,8 @@ long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator)
     // sign, "0", ".", the digit for the dropped ones, "e", the scale's sign and digits, NUL
     constexpr std::size_t kFixedLength = 26;
     const std::size_t length = integerDigits.size() + keptFraction.size() + kFixedLength;
+    // Written before it is read; clearing it would cost every conversion.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
     std::array<char, 64> stackBuffer;
     std::string heapBuffer;
     char* const normalized = length <= stackBuffer.size()

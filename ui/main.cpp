@@ -11,5 +11,5 @@ int main(int argc, char* argv[]) {
     TForm1 form;
     Form1 = &form;
     form.show();
-    return application.exec();
+    return QApplication::exec();
 }

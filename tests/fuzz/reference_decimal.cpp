@@ -8,7 +8,7 @@
 namespace reference {
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
+__extension__ using u128 = unsigned __int128;
 
 // Extended: 64-bit significand, normal exponents down to -16382, and the last bit of the
 // smallest denormal at 2^-16445.
@@ -143,10 +143,13 @@ std::optional<long double> Round(bool negative, const BigInt& value, long expone
     const long top = length + exponent;  // value < 2^top
     const long lowestBit = std::max(top - 64, kLowestBit);
     const long shift = lowestBit - exponent;  // bits of value below the grid
-    u128 significand;
+    u128 significand = 0;
     bool half = false;
     bool sticky = inexactBelow;
     if (shift <= 0) {
+        // The shift is below 64: lowestBit lies at most 64 bits below the top. The analyser
+        // cannot see that.
+        // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
         significand = value.Bits(0, static_cast<int>(std::min<long>(length, 127))) << -shift;
     } else {
         significand = value.Bits(shift, static_cast<int>(std::clamp<long>(length - shift, 0, 126)));
@@ -157,7 +160,8 @@ std::optional<long double> Round(bool negative, const BigInt& value, long expone
         ++significand;
     }
     // significand < 2^65 here; a carry into bit 64 still reads exactly as a long double.
-    const long double magnitude = std::ldexp(static_cast<long double>(significand), lowestBit);
+    const long double magnitude =
+        std::ldexp(static_cast<long double>(significand), static_cast<int>(lowestBit));
     if (std::isinf(magnitude)) {  // rounded to 2^16384 or beyond
         return std::nullopt;
     }

@@ -32,6 +32,8 @@ class ScopedGermanLocale {
     ~ScopedGermanLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
     ScopedGermanLocale(const ScopedGermanLocale&) = delete;
     ScopedGermanLocale& operator=(const ScopedGermanLocale&) = delete;
+    ScopedGermanLocale(ScopedGermanLocale&&) = delete;
+    ScopedGermanLocale& operator=(ScopedGermanLocale&&) = delete;
 
     bool active() const { return active_; }
 

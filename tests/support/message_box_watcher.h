@@ -28,9 +28,12 @@ class MessageBoxWatcher : public QObject {
   public:
     explicit MessageBoxWatcher(int closingKey = Qt::Key_Escape);
 
-    QList<SeenMessageBox> seen;
+    // Read and set by the tests themselves.
+    QList<SeenMessageBox>
+        seen;  // NOLINT(cppcoreguidelines-non-private-member-variables-in-classes)
     // Called while a box is open, for what the window shows at that moment.
-    std::function<QString()> noteWhileOpen;
+    std::function<QString()>
+        noteWhileOpen;  // NOLINT(cppcoreguidelines-non-private-member-variables-in-classes)
 
   private:
     void Poll();

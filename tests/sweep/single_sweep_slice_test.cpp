@@ -87,9 +87,9 @@ TEST(SingleCheckTest, FlagsWrongOutcomes) {
     EXPECT_EQ(sweep::CheckOutcome(0x7F800000U, overflow), "");
 
     const struct {
-        std::uint32_t bits;
+        std::uint32_t bits = 0;
         core::FractionOutcome outcome;
-        const char* fault;
+        const char* fault = nullptr;
     } wrong[] = {
         {threeQuarters, fraction(7, 8), "does not round back to the single"},
         {threeQuarters, fraction(6, 8), "not in lowest terms"},

@@ -9,13 +9,16 @@
 namespace sweep {
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
+__extension__ using u128 = unsigned __int128;
 
 constexpr int kFractionBits = 23;
 constexpr int kExponentBias = 150;  // value = significand · 2^(biased exponent − 150)
 constexpr u128 kInt32Max = 2147483647;
 
 int BitLength(u128 v) {
+    // clang's analyser reports shifts of unsigned __int128 values here, and the assignments
+    // in Compare, as undefined; every path sets them (a false positive).
+    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
     const auto high = static_cast<std::uint64_t>(v >> 64);
     return high != 0 ? 128 - std::countl_zero(high)
                      : 64 - std::countl_zero(static_cast<std::uint64_t>(v));
@@ -32,11 +35,13 @@ int Compare(u128 a, int ea, u128 b, int eb) {
         return magnitudeA < magnitudeB ? -1 : 1;
     }
     // Equal magnitudes: the shifted side gets the other side's bit length, so it fits.
+    // NOLINTBEGIN(clang-analyzer-core.uninitialized.Assign): see BitLength
     if (ea >= eb) {
         a <<= ea - eb;
     } else {
         b <<= eb - ea;
     }
+    // NOLINTEND(clang-analyzer-core.uninitialized.Assign)
     return (a > b) - (a < b);
 }
 

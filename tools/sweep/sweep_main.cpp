@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
     }
     while (progress.checked.load() < count) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const double done = static_cast<double>(progress.checked.load()) / count;
+        const double done =
+            static_cast<double>(progress.checked.load()) / static_cast<double>(count);
         const std::lock_guard lock(progress.printing);
         std::fprintf(stderr, "\r%5.1f %%  %llu mismatches", 100 * done,
                      static_cast<unsigned long long>(progress.mismatches.load()));
