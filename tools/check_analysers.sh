@@ -12,4 +12,6 @@ else
 fi |
     # The fuzzer is built by clang alone, in its own build folder.
     grep -zv 'text_conversion_fuzzer\.cpp$' |
-    xargs -0 -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet
+    xargs -0 -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>&1 |
+    # It counts the warnings it left unshown in Qt's and the system's headers.
+    sed '/^[0-9]* warnings\? generated\.$/d'
