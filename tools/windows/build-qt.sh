@@ -10,7 +10,8 @@
 # Prints the cache's path as its last line.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-prefix=${DEZIMALBRUCH_QT_WINDOWS:-${XDG_CACHE_HOME:-$HOME/.cache}/dezimalbruch/qt6-windows}
+home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}  # HOME may be unset under CI
+prefix=${DEZIMALBRUCH_QT_WINDOWS:-${XDG_CACHE_HOME:-$home/.cache}/dezimalbruch/qt6-windows}
 toolchain=$here/mingw-w64-x86_64.cmake
 shopt -s nullglob
 patches=("$here"/qt-patches/*.patch)
