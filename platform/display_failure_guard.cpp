@@ -1,6 +1,8 @@
 #include "platform/display_failure_guard.h"
 
 #include <QFileInfo>
+#include <QList>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -28,6 +30,14 @@ QString Described(const char* variable) {
                                                          QString::fromLocal8Bit(value));
 }
 
+// The line printed when no display can be reached, from the variables Qt looks at.
+QString NoDisplayMessage(const QString& program) {
+    return QStringLiteral(
+               "%1: Das Fenster kann nicht geöffnet werden, denn keine Anzeige ist "
+               "erreichbar (%2, %3).")
+        .arg(program, Described("DISPLAY"), Described("WAYLAND_DISPLAY"));
+}
+
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Qt gives up only when no platform plugin could start, which means no display.
@@ -45,13 +55,6 @@ QtMessageHandler StartHolding(const char* programPath) {
 }
 
 }  // namespace
-
-QString NoDisplayMessage(const QString& program) {
-    return QStringLiteral(
-               "%1: Das Fenster kann nicht geöffnet werden, denn keine Anzeige ist "
-               "erreichbar (%2, %3).")
-        .arg(program, Described("DISPLAY"), Described("WAYLAND_DISPLAY"));
-}
 
 DisplayFailureGuard::DisplayFailureGuard(const char* programPath)
     : previous_(StartHolding(programPath)) {}

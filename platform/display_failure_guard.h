@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QList>
-#include <QString>
 #include <QtGlobal>
 
 namespace platform {
@@ -26,8 +24,5 @@ class DisplayFailureGuard {
     QtMessageHandler previous_;
     bool active_ = true;
 };
-
-// The line printed when no display can be reached, from the variables Qt looks at.
-QString NoDisplayMessage(const QString& program);
 
 }  // namespace platform

@@ -5,11 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z '*.cpp'
-else
-    find . \( -path ./build -o -path './build-*' \) -prune -o -type f -name '*.cpp' -print0
-fi |
+tools/list_sources.sh cpp |
     # The fuzzer is built by clang alone, in its own build folder.
     grep -zv 'text_conversion_fuzzer\.cpp$' |
     xargs -0 -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>&1 |
