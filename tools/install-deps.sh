@@ -13,6 +13,7 @@ packages=(
     locales-all                                     # a German locale for the conversion tests
     devscripts                                      # hardening-check
     xvfb xauth openbox xdotool xclip x11-utils      # the window on a real X server
+    imagemagick                                     # screenshots of its title bars
     weston                                          # and on a headless Wayland compositor
     g++-mingw-w64-x86-64-posix ninja-build googletest # the Windows build
     wine wine64 nsis icoutils                       # its tests, installer and icon

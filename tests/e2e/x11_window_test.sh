@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program on a real X server with a window manager, driven as a user would:
 # the window comes up titled Form1 with its designed frame, 0,75 typed and "berechnen"
-# clicked gives 3 over 4, and closing the window ends the program. At 200 % the
-# window and its contents grow together.
+# clicked gives 3 over 4, the boxes that a zero and a bad input open show their whole
+# caption in the title bar, and closing the window ends the program. At 200 % the window
+# and its contents grow together.
 # Usage: x11_window_test.sh PROGRAM
 source "$(dirname "$0")/session.sh"
 program=$1
@@ -35,6 +36,58 @@ numerator=$(text_of_box_at "$window" 144 50)
 denominator=$(text_of_box_at "$window" 144 90)
 [ "$numerator/$denominator" = "3/4" ] || fail "0,75 gave $numerator/$denominator, expected 3/4"
 
+# Openbox draws a caption in a window of its own, the widest in the title bar, which sits at
+# the frame's top left inside its border. Saves the caption's pixels, cut to the text.
+save_caption() {
+    local id=$1 file=$2 frame border title label size text
+    frame=$(xwininfo -children -id "$id" | awk '/Parent window id/ {print $4}')
+    border=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= \([0-9]*\),.*/\1/')
+    title=$(xwininfo -children -id "$frame" | awk -v border="$border" '/^ +0x/ {
+        split($(NF - 1), g, /[x+]/); if (g[3] == border && g[4] == border) print $1 }')
+    label=$(xwininfo -children -id "${title%%$'\n'*}" | awk '/^ +0x/ {
+        split($(NF - 1), g, /[x+]/); split($NF, at, "+");
+        if (g[1] > widest) { widest = g[1]; label = g[1] "x" g[2] "+" at[2] "+" at[3] } }
+        END { print label }')
+    import -window root -crop "$label" +repage "$work/label.png"
+    # The caption's label shows the title bar's background in every column but the text's.
+    size=$(identify -format %wx%h "$work/label.png")
+    text=$(convert "$work/label.png" \( +clone -crop "1x${size#*x}+0+0" -scale "$size!" \) \
+        -compose difference -composite -threshold 0 -format %@ info:)
+    convert "$work/label.png" -crop "$text" +repage "$file"
+}
+
+# Types into the input box and clicks "berechnen"; saves the caption of the box that opens
+# and closes the box.
+caption_of_box_after_clicking_with() {
+    xdotool windowactivate --sync "$window" 2>/dev/null
+    xdotool mousemove --window "$window" 40 50 click 1 key ctrl+a
+    xdotool type --delay 30 "$1"
+    xdotool mousemove --window "$window" 92 132 click 1
+    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^dezimalbruch$') ||
+        fail "no box opened for $1"
+    box=${box%%$'\n'*}
+    box_is_active() { [ "$(xdotool getactivewindow)" = "$box" ]; }
+    wait_for box_is_active || fail "the box for $1 did not become active"
+    sleep 0.3  # openbox redraws the title bar of the window it activates
+    save_caption "$box" "$2"
+    xdotool key Return
+    box_is_closed() { ! xdotool search --onlyvisible --name '^dezimalbruch$'; }
+    wait_for box_is_closed || fail "the box for $1 did not close"
+}
+
+# A box for a long input is wide enough for any title bar; the others must show the
+# same caption.
+caption_of_box_after_clicking_with "$(printf 'x%.0s' {1..40})" "$work/whole_caption.png"
+for input in 0 drei; do
+    caption_of_box_after_clicking_with "$input" "$work/caption.png"
+    compare -metric AE "$work/caption.png" "$work/whole_caption.png" null: 2>/dev/null ||
+        fail "the box for $input cut its caption to" \
+            "$(identify -format %w "$work/caption.png") of" \
+            "$(identify -format %w "$work/whole_caption.png") pixels"
+done
+echo "X11: the boxes for 0 and drei show their whole caption"
+
+xdotool windowactivate --sync "$window" 2>/dev/null
 xdotool key alt+F4  # openbox's Close
 program_ended() { ! kill -0 "$program_pid"; }
 wait_for program_ended || fail "closing the window did not end the program"
