@@ -21,7 +21,10 @@ struct Held {
     QString program;
     QList<HeldMessage> messages;
 };
-std::optional<Held> held;
+std::optional<Held>& HeldState() {
+    static std::optional<Held> held;
+    return held;
+}
 
 QString Described(const char* variable) {
     const QByteArray value = qgetenv(variable);
@@ -41,16 +44,16 @@ QString NoDisplayMessage(const QString& program) {
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Qt gives up only when no platform plugin could start, which means no display.
-        std::fprintf(stderr, "%s\n", NoDisplayMessage(held->program).toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n",
+                     NoDisplayMessage(HeldState()->program).toLocal8Bit().constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
-    held->messages.append({type, QByteArray(context.category), text});
+    HeldState()->messages.append({type, QByteArray(context.category), text});
 }
 
 QtMessageHandler StartHolding(const char* programPath) {
-    held.emplace();
-    held->program = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
+    HeldState().emplace().program = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
     return qInstallMessageHandler(HoldBack);
 }
 
@@ -69,11 +72,11 @@ void DisplayFailureGuard::Release() {
     }
     active_ = false;
     qInstallMessageHandler(previous_);
-    for (const HeldMessage& message : held->messages) {
+    for (const HeldMessage& message : HeldState()->messages) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);
     }
-    held.reset();
+    HeldState().reset();
 }
 
 }  // namespace platform

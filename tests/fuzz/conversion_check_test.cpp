@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -68,13 +69,13 @@ TEST(ConversionCheckTest, RandomTextsMatchTheReference) {
 
 TEST(ConversionCheckTest, OtherSeparatorsMatchTheReference) {
     for (const char32_t separator : {U'.', U'\u066B', U' ', U'e', U'5', U'\U0001F600'}) {
-        for (const std::string text : {"1.5",
-                                       "1\xD9\xAB"
-                                       "5",
-                                       "1 5", "1e5", "155", " 5 ",
-                                       "1\xF0\x9F\x98\x80"
-                                       "5e1",
-                                       "1\xF0\x9F\x98"}) {
+        for (const std::string_view text : {"1.5",
+                                            "1\xD9\xAB"
+                                            "5",
+                                            "1 5", "1e5", "155", " 5 ",
+                                            "1\xF0\x9F\x98\x80"
+                                            "5e1",
+                                            "1\xF0\x9F\x98"}) {
             EXPECT_EQ(CheckConversion(text, separator), "")
                 << '"' << text << "\" with U+" << std::hex << static_cast<unsigned>(separator);
         }
