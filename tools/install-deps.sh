@@ -8,7 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev       # the window
     qt6-translations-l10n qt6-wayland               # Qt's German texts, its Wayland plugin
     libqt6svg6 fonts-dejavu-core                    # icon rendering, a font for the window
-    clang libclang-rt-14-dev clang-format           # fuzzing, format check
+    clang libclang-rt-14-dev clang-format           # fuzzing, format check,
+    clang-tidy clazy                                # analysers
     dpkg-dev desktop-file-utils appstream lintian   # packaging and its checks
     locales-all                                     # a German locale for the conversion tests
     devscripts                                      # hardening-check

@@ -26,7 +26,7 @@ tools/fuzz.sh 58  # libFuzzer overshoots by a second or so
 
 run_suite build/release -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=ON \
     -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON -DDEZIMALBRUCH_PACKAGE_CHECKS=ON
-echo "== clang-tidy over the sources, as build/release compiles them"
+echo "== clang-tidy and clazy over the sources, as build/release compiles them"
 tools/check_analysers.sh build/release
 
 echo "== the source tarball, built and tested without git"
