@@ -64,6 +64,14 @@ expect_outer_geometry() {
         fail "outer geometry is $(outer_geometry "$window"), expected $1"
 }
 
+# Prints the id of the first visible window titled exactly so, once there is one; returns
+# 1, printing nothing, when none appears within the seconds given (10 unless told).
+window_titled() {
+    local ids
+    ids=$(timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$") || return 1
+    echo "${ids%%$'\n'*}"
+}
+
 # What a box shows, copied from it with the keyboard as a user would.
 text_of_box_at() {
     local id=$1 x=$2 y=$3

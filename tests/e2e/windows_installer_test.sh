@@ -29,9 +29,7 @@ wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
 
 # Waits for a window with exactly this title, and sets window to its id.
 find_window() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$") ||
-        fail "no window titled $1 appeared"
-    window=${window%%$'\n'*}
+    window=$(window_titled "$1" 20) || fail "no window titled $1 appeared"
 }
 # Wine draws the frame inside the X window: the client area starts below the caption and
 # inside the resize border. Prints window coordinates for client coordinates.

@@ -17,9 +17,8 @@ start() {
     env "$@" LC_ALL=de_DE.UTF-8 "$program" >"$work/output" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form1$') ||
+    window=$(window_titled Form1) ||
         fail "no window titled Form1 appeared: $(cat "$work/output")"
-    window=${window%%$'\n'*}
     wait_for xprop -id "$window" _NET_FRAME_EXTENTS || fail "openbox did not frame the window"
 }
 
@@ -63,9 +62,7 @@ caption_of_box_after_clicking_with() {
     xdotool mousemove --window "$window" 40 50 click 1 key ctrl+a
     xdotool type --delay 30 "$1"
     xdotool mousemove --window "$window" 92 132 click 1
-    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^dezimalbruch$') ||
-        fail "no box opened for $1"
-    box=${box%%$'\n'*}
+    box=$(window_titled dezimalbruch) || fail "no box opened for $1"
     box_is_active() { [ "$(xdotool getactivewindow)" = "$box" ]; }
     wait_for box_is_active || fail "the box for $1 did not become active"
     sleep 0.3  # openbox redraws the title bar of the window it activates
