@@ -43,16 +43,14 @@ find_path(DEZIMALBRUCH_WINDOWS_SYSTEM_DLL_DIR kernel32.dll
           PATHS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows /usr/lib/wine/x86_64-windows
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
-# Qt's German texts; the Qt built for Windows has no catalogues of its own.
 if(DEZIMALBRUCH_BUILD_GUI)
+    # Qt's German texts; the Qt built for Windows has no catalogues of its own.
     find_file(DEZIMALBRUCH_QT_GERMAN_CATALOGUE qtbase_de.qm PATHS /usr/share/qt6/translations
               NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-endif()
 
-# Programs run from the build folder (all in its top, as qt_standard_project_setup() puts
-# them there on Windows) find Qt's plugins in its prefix and Qt's German catalogue where
-# Debian keeps it, as the deployed program finds both beside itself.
-if(DEZIMALBRUCH_BUILD_GUI)
+    # Programs run from the build folder (all in its top, as qt_standard_project_setup()
+    # puts them there on Windows) find Qt's plugins in its prefix and Qt's German catalogue
+    # where Debian keeps it, as the deployed program finds both beside itself.
     get_filename_component(catalogue_folder ${DEZIMALBRUCH_QT_GERMAN_CATALOGUE} DIRECTORY)
     file(WRITE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/qt.conf
          "[Paths]\nPrefix = Z:${DEZIMALBRUCH_QT_PREFIX}\nTranslations = Z:${catalogue_folder}\n")
