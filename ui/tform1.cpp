@@ -1,9 +1,8 @@
 #include "ui/tform1.h"
 
-#include "core/fraction.h"
+#include "core/fraction_of_text.h"
 #include "platform/application.h"
 #include "platform/message_boxes.h"
-#include "platform/text_to_extended.h"
 
 TForm1* Form1 = nullptr;
 
@@ -20,10 +19,9 @@ TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
 void TForm1::cmd_berechnenClick() {
     platform::Application().Dispatch([this] {
         const QByteArray text = inp_Dezimalzahl->text().toUtf8();
-        const long double value =
-            platform::TextToExtended({text.data(), static_cast<std::size_t>(text.size())},
-                                     platform::Application().DecimalSeparator());
-        const core::FractionResult fraction = core::ComputeFraction(value);
+        const core::FractionResult fraction =
+            core::FractionOfText({text.data(), static_cast<std::size_t>(text.size())},
+                                 platform::Application().DecimalSeparator());
         if (fraction.zeroInput) {
             platform::ShowMessage(QStringLiteral("0 ist nicht."));
         }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace reference {
@@ -24,6 +26,7 @@ class BigInt {
     }
 
     bool IsZero() const { return limbs_.empty(); }
+    bool IsEven() const { return !Bit(0); }
 
     long BitLength() const {
         if (limbs_.empty()) {
@@ -87,6 +90,38 @@ class BigInt {
         return result;
     }
 
+    void Halve() {
+        for (std::size_t i = 0; i < limbs_.size(); ++i) {
+            limbs_[i] = (limbs_[i] >> 1) | (i + 1 < limbs_.size() ? limbs_[i + 1] << 31 : 0U);
+        }
+        Trim();
+    }
+
+    // The value, when it has at most 63 bits.
+    std::optional<std::int64_t> ToInt64() const {
+        if (BitLength() > 63) {
+            return std::nullopt;
+        }
+        return static_cast<std::int64_t>(Bits(0, 63));
+    }
+
+    friend BigInt Product(const BigInt& a, const BigInt& b) {
+        BigInt result;
+        result.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
+        for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
+            std::uint64_t carry = 0;
+            for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
+                const std::uint64_t sum =
+                    std::uint64_t{a.limbs_[i]} * b.limbs_[j] + result.limbs_[i + j] + carry;
+                result.limbs_[i + j] = static_cast<std::uint32_t>(sum);
+                carry = sum >> 32;
+            }
+            result.limbs_[i + b.limbs_.size()] = static_cast<std::uint32_t>(carry);
+        }
+        result.Trim();
+        return result;
+    }
+
     friend int Compare(const BigInt& a, const BigInt& b) {
         if (a.limbs_.size() != b.limbs_.size()) {
             return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
@@ -129,6 +164,66 @@ BigInt TimesPowerOfFive(BigInt value, long exponent) {
         value.MultiplyAdd(5, 0);
     }
     return value;
+}
+
+struct QuotientAndRemainder {
+    BigInt quotient;
+    BigInt remainder;
+};
+
+// Schoolbook division, a bit at a time.
+QuotientAndRemainder Divide(BigInt dividend, const BigInt& divisor) {
+    QuotientAndRemainder result{.quotient = BigInt(), .remainder = std::move(dividend)};
+    for (long bit = result.remainder.BitLength() - divisor.BitLength(); bit >= 0; --bit) {
+        const BigInt shifted = divisor.ShiftedLeft(bit);
+        result.quotient = result.quotient.ShiftedLeft(1);
+        if (Compare(result.remainder, shifted) >= 0) {
+            result.remainder.Subtract(shifted);
+            result.quotient.MultiplyAdd(1, 1);
+        }
+    }
+    return result;
+}
+
+// Stein's binary algorithm: shifts and subtractions only.
+BigInt GreatestCommonDivisor(BigInt a, BigInt b) {
+    if (a.IsZero()) {
+        return b;
+    }
+    if (b.IsZero()) {
+        return a;
+    }
+    long commonTwos = 0;
+    while (a.IsEven() && b.IsEven()) {
+        a.Halve();
+        b.Halve();
+        ++commonTwos;
+    }
+    while (a.IsEven()) {
+        a.Halve();
+    }
+    while (!b.IsZero()) {
+        while (b.IsEven()) {
+            b.Halve();
+        }
+        if (Compare(a, b) > 0) {
+            std::swap(a, b);
+        }
+        b.Subtract(a);
+    }
+    return a.ShiftedLeft(commonTwos);
+}
+
+BigInt FromDigits(std::string_view digits) {
+    BigInt value;
+    for (const char digit : digits) {
+        value.MultiplyAdd(10, static_cast<std::uint32_t>(digit - '0'));
+    }
+    return value;
+}
+
+BigInt PowerOfTen(long exponent) {
+    return TimesPowerOfFive(BigInt(1), exponent).ShiftedLeft(exponent);
 }
 
 bool IsDigit(char c) {
@@ -186,18 +281,37 @@ std::optional<DecimalNumber> Parse(std::string_view text, std::string_view separ
         number.digits += text[at++];
         sawDigitOrSeparator = true;
     }
+    constexpr std::string_view kOverline = "\xCC\x85";
     if (text.compare(at, separator.size(), separator) == 0) {
         at += separator.size();
         sawDigitOrSeparator = true;
         while (at < text.size() && IsDigit(text[at])) {
-            number.digits += text[at++];
-            --number.exponent;
+            const char digit = text[at++];
+            if (text.compare(at, kOverline.size(), kOverline) == 0) {
+                at += kOverline.size();
+                number.period += digit;
+            } else if (!number.period.empty()) {
+                return std::nullopt;
+            } else {
+                number.digits += digit;
+                --number.exponent;
+            }
+        }
+        if (number.period.empty() && peek('(')) {
+            ++at;
+            while (at < text.size() && IsDigit(text[at])) {
+                number.period += text[at++];
+            }
+            if (number.period.empty() || !peek(')')) {
+                return std::nullopt;
+            }
+            ++at;
         }
     }
     if (!sawDigitOrSeparator) {
         return std::nullopt;
     }
-    if (peek('e') || peek('E')) {
+    if (number.period.empty() && (peek('e') || peek('E'))) {
         ++at;
         bool negativeExponent = false;
         if (peek('+') || peek('-')) {
@@ -244,10 +358,7 @@ std::optional<long double> RoundToExtended(const DecimalNumber& number) {
         return std::nullopt;
     }
 
-    BigInt integer;
-    for (const char digit : digits) {
-        integer.MultiplyAdd(10, static_cast<std::uint32_t>(digit - '0'));
-    }
+    const BigInt integer = FromDigits(digits);
     if (exponent >= 0) {
         // integer · 10^exponent = integer · 5^exponent · 2^exponent, exactly.
         return Round(number.negative, TimesPowerOfFive(integer, exponent), exponent, false);
@@ -257,17 +368,40 @@ std::optional<long double> RoundToExtended(const DecimalNumber& number) {
     // quotient bits (at least 66) and keep the remainder as the sticky bit.
     const BigInt divisor = TimesPowerOfFive(BigInt(1), -exponent);
     const long scale = std::max(0L, 67 + divisor.BitLength() - integer.BitLength());
-    BigInt remainder = integer.ShiftedLeft(scale);
-    BigInt quotient;
-    for (long bit = remainder.BitLength() - divisor.BitLength(); bit >= 0; --bit) {
-        const BigInt shifted = divisor.ShiftedLeft(bit);
-        quotient = quotient.ShiftedLeft(1);
-        if (Compare(remainder, shifted) >= 0) {
-            remainder.Subtract(shifted);
-            quotient.MultiplyAdd(1, 1);
-        }
-    }
+    const auto [quotient, remainder] = Divide(integer.ShiftedLeft(scale), divisor);
     return Round(number.negative, quotient, exponent - scale, !remainder.IsZero());
+}
+
+std::optional<Fraction> ExactFraction(const DecimalNumber& number) {
+    BigInt numerator = FromDigits(number.digits);
+    BigInt denominator(1);
+    if (number.exponent >= 0) {
+        numerator = Product(numerator, PowerOfTen(number.exponent));
+    } else {
+        denominator = PowerOfTen(-number.exponent);
+    }
+    if (!number.period.empty()) {
+        numerator = FromDigits(number.digits + number.period);
+        numerator.Subtract(FromDigits(number.digits));
+        BigInt nines = PowerOfTen(static_cast<long>(number.period.size()));
+        nines.Subtract(BigInt(1));
+        denominator = Product(denominator, nines);
+    }
+    if (numerator.IsZero()) {
+        return Fraction{.numerator = 0, .denominator = 1};
+    }
+    const BigInt divisor = GreatestCommonDivisor(numerator, denominator);
+    const std::optional<std::int64_t> reducedNumerator =
+        Divide(numerator, divisor).quotient.ToInt64();
+    const std::optional<std::int64_t> reducedDenominator =
+        Divide(denominator, divisor).quotient.ToInt64();
+    constexpr std::int64_t kTwoTo31 = std::int64_t{1} << 31;
+    if (!reducedNumerator || !reducedDenominator || *reducedDenominator >= kTwoTo31 ||
+        *reducedNumerator > (number.negative ? kTwoTo31 : kTwoTo31 - 1)) {
+        return std::nullopt;
+    }
+    return Fraction{.numerator = number.negative ? -*reducedNumerator : *reducedNumerator,
+                    .denominator = *reducedDenominator};
 }
 
 }  // namespace reference

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,25 @@ struct DecimalNumber {
     bool negative = false;
     std::string digits;  // integer and fraction digits, as typed
     long exponent = 0;   // the value is digits · 10^exponent
+    std::string period;  // digits repeated for ever after the last one; empty for none
 };
 
 // The number the text spells with this separator (UTF-8), or nothing when it spells none.
+// A period stands after the fraction digits, in parentheses or as digits each followed by
+// one combining overline (U+0305); a number with a period has no exponent.
 std::optional<DecimalNumber> Parse(std::string_view text, std::string_view separator);
+
+struct Fraction {
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1;
+    friend bool operator==(const Fraction&, const Fraction&) = default;
+};
+
+// The number's exact value in lowest terms, with the sign on the numerator, or nothing
+// when the numerator or denominator does not fit a 32-bit signed integer. A number with a
+// period: the whole typed number minus the number without its block, over
+// 10^n · (10^r - 1), for n fraction digits and a block of r.
+std::optional<Fraction> ExactFraction(const DecimalNumber& number);
 
 // The number rounded to the nearest 80-bit extended value (ties to even), or nothing when
 // it rounds beyond the largest one.

@@ -1,0 +1,137 @@
+#include "core/repeating_fraction.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "core/simplest_fraction.h"
+#include "platform/exceptions.h"
+
+namespace core {
+namespace {
+
+constexpr std::uint64_t kLargestDenominator = std::numeric_limits<std::int32_t>::max();
+constexpr std::uint64_t kLargestNegativeMagnitude = kLargestDenominator + 1;
+
+// Two different fractions whose denominators fit 31 bits lie more than 2^-62 apart, and
+// the first 19 digits pin the fractional part to an interval 10^-19 wide: it holds at most
+// one of them. 10^19 - 1 still fits 64 bits.
+constexpr int kPinningDigits = 19;
+constexpr std::uint64_t kPinningScale = 10'000'000'000'000'000'000U;
+
+// The digits after the separator, the period repeated for ever.
+class FractionDigits {
+  public:
+    explicit FractionDigits(const RepeatingDecimal& number)
+        : fixed_(number.fixedDigits), period_(number.periodDigits) {}
+
+    int operator[](std::size_t index) const {
+        const char digit = index < fixed_.size()
+                               ? fixed_[index]
+                               : period_[(index - fixed_.size()) % period_.size()];
+        return digit - '0';
+    }
+
+  private:
+    std::string_view fixed_;
+    std::string_view period_;
+};
+
+// Long division of numerator/denominator, a digit at a time. A fraction that ends has a
+// second expansion ending in nines (1/5 = 0,1999…): the remainder then runs in (0, d]
+// instead of [0, d).
+class LongDivision {
+  public:
+    LongDivision(Ratio fraction, bool endsInNines)
+        : remainder_(fraction.numerator),
+          denominator_(fraction.denominator),
+          endsInNines_(endsInNines) {}
+
+    std::uint64_t remainder() const { return remainder_; }
+
+    // Whether the next digits are these.
+    bool Gives(std::string_view digits) {
+        for (const char digit : digits) {
+            const std::uint64_t scaled = remainder_ * 10;
+            const std::uint64_t next = (endsInNines_ ? scaled - 1 : scaled) / denominator_;
+            if (next != static_cast<std::uint64_t>(digit - '0')) {
+                return false;
+            }
+            remainder_ = scaled - next * denominator_;
+        }
+        return true;
+    }
+
+  private:
+    std::uint64_t remainder_;
+    std::uint64_t denominator_;
+    bool endsInNines_;
+};
+
+[[noreturn]] void ThrowTooLarge() {
+    throw platform::EInvalidOp();
+}
+
+// The only fraction with a 31-bit denominator that the digits can spell, or nothing.
+std::optional<Ratio> Candidate(const FractionDigits& digits) {
+    std::uint64_t leading = 0;
+    for (int i = 0; i < kPinningDigits; ++i) {
+        leading = leading * 10 + static_cast<std::uint64_t>(digits[static_cast<std::size_t>(i)]);
+    }
+    return SimplestFractionBetween({.numerator = leading, .denominator = kPinningScale},
+                                   {.numerator = leading + 1, .denominator = kPinningScale},
+                                   kLargestDenominator);
+}
+
+// The integer part, or more than 2^31 when it is longer.
+std::uint64_t IntegerPart(std::string_view digits) {
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.size() > 10) {
+        return kLargestNegativeMagnitude + 1;
+    }
+    std::uint64_t value = 0;
+    for (const char digit : digits) {
+        value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+FractionResult ComputeFraction(const RepeatingDecimal& number) {
+    const std::optional<Ratio> fraction = Candidate(FractionDigits(number));
+    if (!fraction) {
+        ThrowTooLarge();
+    }
+    // The candidate is the value only if long division gives back every typed digit and,
+    // after the period, the remainder it had before it: from there on it repeats.
+    const bool endsInNines = number.periodDigits.find_first_not_of('9') == std::string::npos;
+    LongDivision division(*fraction, endsInNines);
+    if (!division.Gives(number.fixedDigits)) {
+        ThrowTooLarge();
+    }
+    const std::uint64_t remainderBeforePeriod = division.remainder();
+    if (!division.Gives(number.periodDigits) || division.remainder() != remainderBeforePeriod) {
+        ThrowTooLarge();
+    }
+
+    const std::uint64_t integerPart = IntegerPart(number.integerDigits);
+    if (integerPart > kLargestNegativeMagnitude) {
+        ThrowTooLarge();
+    }
+    const std::uint64_t magnitude = integerPart * fraction->denominator + fraction->numerator;
+    if (magnitude == 0) {
+        return {.zeroInput = true, .numerator = 0, .denominator = 1};
+    }
+    if (magnitude > (number.negative ? kLargestNegativeMagnitude : kLargestDenominator)) {
+        ThrowTooLarge();
+    }
+    const auto signedMagnitude = static_cast<std::int64_t>(magnitude);
+    return {.zeroInput = false,
+            .numerator =
+                static_cast<std::int32_t>(number.negative ? -signedMagnitude : signedMagnitude),
+            .denominator = static_cast<std::int32_t>(fraction->denominator)};
+}
+
+}  // namespace core
