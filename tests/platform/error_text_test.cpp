@@ -29,8 +29,8 @@ class ErrorTextTest : public QObject {
     void messagesWithoutAQuoteStayWhole() {
         QCOMPARE(platform::ShownErrorText(platform::EOverflow(), metrics, 10),
                  QStringLiteral("Gleitkommaüberlauf"));
-        QCOMPARE(platform::ShownErrorText(std::runtime_error("kaputt"), metrics, 10),
-                 QStringLiteral("kaputt"));
+        QCOMPARE(platform::ShownErrorText(std::runtime_error("Speicher erschöpft"), metrics, 10),
+                 QStringLiteral("Speicher erschöpft"));
     }
 
     void quotesThatFitStayWhole_data() {

@@ -124,6 +124,12 @@ TEST(TextToExtendedTest, ReadsOnlyTheCharactersOfTheViewItIsGiven) {
     EXPECT_EQ(TextToExtended(text.substr(0, 5), kComma), 1500.0L);
     ExpectError<platform::EConvertError>([&] { TextToExtended(text.substr(0, 0), kComma); },
                                          "'' ist kein gültiger Gleitkommawert");
+    // Bytes right after the view that the scanner would take: an exponent, a sign, a blank.
+    for (const std::string_view longer : {"1e5", "1-", "1 ", "1e-5", "1e+5"}) {
+        SCOPED_TRACE(longer);
+        const std::string_view view = longer.substr(0, longer[1] == 'e' ? 2 : 1);
+        EXPECT_EQ(TextToExtended(view, kComma), 1.0L);
+    }
 }
 
 // A GUI application takes the process's locale from the user's environment; the

@@ -27,25 +27,25 @@ TEST_P(EncodeUtf8Test, GivesTheDefinedBytes) {
 
 // The last and first code point of each length, the edges of the surrogate range, and
 // code points whose low bits are all set or mixed.
-INSTANTIATE_TEST_SUITE_P(RangeBoundaries, EncodeUtf8Test,
-                         testing::Values(EncodingCase{"U_0000", 0x0000, std::string(1, '\0')},
-                                         EncodingCase{"U_002C_comma", 0x002C, "\x2C"},
-                                         EncodingCase{"U_007F", 0x007F, "\x7F"},
-                                         EncodingCase{"U_0080", 0x0080, "\xC2\x80"},
-                                         EncodingCase{"U_00E4_a_umlaut", 0x00E4, "\xC3\xA4"},
-                                         EncodingCase{"U_07FF", 0x07FF, "\xDF\xBF"},
-                                         EncodingCase{"U_0800", 0x0800, "\xE0\xA0\x80"},
-                                         EncodingCase{"U_066B_arabic_decimal", 0x066B, "\xD9\xAB"},
-                                         EncodingCase{"U_20AC_euro", 0x20AC, "\xE2\x82\xAC"},
-                                         EncodingCase{"U_D7FF", 0xD7FF, "\xED\x9F\xBF"},
-                                         EncodingCase{"U_E000", 0xE000, "\xEE\x80\x80"},
-                                         EncodingCase{"U_FFFF", 0xFFFF, "\xEF\xBF\xBF"},
-                                         EncodingCase{"U_10000", 0x10000, "\xF0\x90\x80\x80"},
-                                         EncodingCase{"U_1F600_emoji", 0x1F600, "\xF0\x9F\x98\x80"},
-                                         EncodingCase{"U_10FFFF", 0x10FFFF, "\xF4\x8F\xBF\xBF"}),
-                         [](const testing::TestParamInfo<EncodingCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    RangeBoundaries, EncodeUtf8Test,
+    testing::Values(EncodingCase{"U_0000", 0x0000, std::string(1, '\0')},
+                    EncodingCase{"U_002C_comma", 0x002C, "\x2C"},
+                    EncodingCase{"U_007F", 0x007F, "\x7F"},
+                    EncodingCase{"U_0080", 0x0080, "\xC2\x80"},
+                    EncodingCase{"U_00E4_a_umlaut", 0x00E4, "\xC3\xA4"},
+                    EncodingCase{"U_07FF", 0x07FF, "\xDF\xBF"},
+                    EncodingCase{"U_0800", 0x0800, "\xE0\xA0\x80"},
+                    EncodingCase{"U_066B_arabic_decimal", 0x066B, "\xD9\xAB"},
+                    EncodingCase{"U_20AC_euro", 0x20AC, "\xE2\x82\xAC"},
+                    EncodingCase{"U_D7FF", 0xD7FF, "\xED\x9F\xBF"},
+                    EncodingCase{"U_E000", 0xE000, "\xEE\x80\x80"},
+                    EncodingCase{"U_FFFF", 0xFFFF, "\xEF\xBF\xBF"},
+                    EncodingCase{"U_10000", 0x10000, "\xF0\x90\x80\x80"},
+                    EncodingCase{"U_1F600_emoji", 0x1F600, "\xF0\x9F\x98\x80"},
+                    EncodingCase{"U_20000_cjk_extension_b", 0x20000, "\xF0\xA0\x80\x80"},
+                    EncodingCase{"U_10FFFF", 0x10FFFF, "\xF4\x8F\xBF\xBF"}),
+    [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 TEST(EncodeUtf8ErrorTest, RefusesSurrogatesAndValuesBeyondU10FFFF) {
     for (const char32_t codePoint : {0xD800u, 0xDBFFu, 0xDC00u, 0xDFFFu, 0x110000u, 0xFFFFFFFFu}) {
