@@ -53,11 +53,21 @@ void ActivateUntimed(TForm1& window) {
     } while (!window.isActiveWindow() && Clock::now() < deadline);
 }
 
-// A click on a megabyte of refused input, until its error box has painted itself.
-void BM_ClickToErrorBoxOnAMegabyte(benchmark::State& state) {
+// A megabyte of the period of 1/7, with one digit changed at its end when the fraction is
+// to be too large for 32 bits.
+QString MegabytePeriod(bool tooLarge) {
+    QString text = QStringLiteral("0,(") + QStringLiteral("142857").repeated(166'667);
+    if (tooLarge) {
+        text.back() = u'8';
+    }
+    return text + u')';
+}
+
+// A click on a megabyte of input that fails, until its error box has painted itself.
+void BM_ClickToErrorBoxOnAMegabyte(benchmark::State& state, const QString& text) {
     TForm1 form;
     form.show();
-    form.inp_Dezimalzahl->setText(QString(1'000'000, u'7') + u'x');
+    form.inp_Dezimalzahl->setText(text);
     FirstPaintOfABox box;
     qApp->installEventFilter(&box);
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
@@ -68,7 +78,26 @@ void BM_ClickToErrorBoxOnAMegabyte(benchmark::State& state) {
     }
     qApp->removeEventFilter(&box);
 }
-BENCHMARK(BM_ClickToErrorBoxOnAMegabyte)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClickToErrorBoxOnAMegabyte, refused, QString(1'000'000, u'7') + u'x')
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClickToErrorBoxOnAMegabyte, period_too_large, MegabytePeriod(true))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A click on a megabyte-long period, until its fraction stands in the boxes.
+void BM_ClickOnAMegabytePeriod(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    form.inp_Dezimalzahl->setText(MegabytePeriod(false));
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        form.cmd_berechnenClick();
+    }
+    if (form.inp_nenner->text() != QStringLiteral("7")) {
+        state.SkipWithError("the handler did not find 1/7");
+    }
+}
+BENCHMARK(BM_ClickOnAMegabytePeriod)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/fraction.h"
+#include "core/fraction_of_text.h"
 #include "platform/text_to_extended.h"
 
 namespace {
@@ -111,6 +112,20 @@ void BM_TextToExtendedMegabyte(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_TextToExtendedMegabyte)->Unit(benchmark::kMillisecond);
+
+// A period of a megabyte: read, pinned by its first digits and checked by long division.
+void BM_FractionOfTextMegabytePeriod(benchmark::State& state) {
+    std::string text = "0,(";
+    for (int i = 0; i < 166'667; ++i) {
+        text += "142857";
+    }
+    text += ')';
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        benchmark::DoNotOptimize(core::FractionOfText(text, U','));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_FractionOfTextMegabytePeriod)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

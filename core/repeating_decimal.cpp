@@ -34,35 +34,28 @@ void SkipBlanks(std::string_view& text) {
     }
 }
 
-// "(" digits ")": the period in parentheses.
+// "(" digits ")" after the fraction digits.
 bool TakeBracketedPeriod(std::string_view& text, RepeatingDecimal& number) {
-    std::string_view rest = text;
-    if (!Take(rest, "(")) {
+    if (!Take(text, "(")) {
         return false;
     }
-    const std::string_view period = TakeDigits(rest);
-    if (period.empty() || !Take(rest, ")")) {
-        return false;
-    }
-    number.periodDigits = period;
-    text = rest;
-    return true;
+    number.periodDigits = TakeDigits(text);
+    return !number.periodDigits.empty() && Take(text, ")");
 }
 
-// The overlined digits end the run after the separator, one overline each.
-bool SplitOverlinedPeriod(std::string_view& text, RepeatingDecimal& number) {
-    while (!text.empty() && IsDigit(text.front())) {
-        const char digit = text.front();
-        text.remove_prefix(1);
-        if (Take(text, kOverline)) {
-            number.periodDigits += digit;
-        } else if (number.periodDigits.empty()) {
-            number.fixedDigits += digit;
-        } else {
-            return false;  // a plain digit after an overlined one
-        }
+// The last fraction digit carries an overline, and so does every digit after it.
+bool TakeOverlinedPeriod(std::string_view& text, std::string_view fractionDigits,
+                         RepeatingDecimal& number) {
+    if (fractionDigits.empty() || !Take(text, kOverline)) {
+        return false;
     }
-    return !number.periodDigits.empty();
+    number.fixedDigits = fractionDigits.substr(0, fractionDigits.size() - 1);
+    number.periodDigits.assign(1, fractionDigits.back());
+    while (!text.empty() && IsDigit(text.front()) && text.substr(1).starts_with(kOverline)) {
+        number.periodDigits += text.front();
+        text.remove_prefix(1 + kOverline.size());
+    }
+    return true;
 }
 
 }  // namespace
@@ -79,23 +72,25 @@ std::optional<RepeatingDecimal> ReadRepeatingDecimal(std::string_view utf8Text,
     } else {
         Take(text, "+");
     }
-    number.integerDigits = TakeDigits(text);
+    // Views until the text is known to be such a number: a plain one costs no copies.
+    const std::string_view integerDigits = TakeDigits(text);
     if (!Take(text, separator)) {
         return std::nullopt;
     }
-    std::string_view afterSeparator = text;
-    number.fixedDigits = TakeDigits(text);
-    if (!TakeBracketedPeriod(text, number)) {
-        text = afterSeparator;
-        number.fixedDigits.clear();
-        if (!SplitOverlinedPeriod(text, number)) {
+    const std::string_view fractionDigits = TakeDigits(text);
+    if (text.starts_with("(")) {
+        number.fixedDigits = fractionDigits;
+        if (!TakeBracketedPeriod(text, number)) {
             return std::nullopt;
         }
+    } else if (!TakeOverlinedPeriod(text, fractionDigits, number)) {
+        return std::nullopt;
     }
     SkipBlanks(text);
     if (!text.empty()) {
         return std::nullopt;
     }
+    number.integerDigits = integerDigits;
     return number;
 }
 

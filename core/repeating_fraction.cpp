@@ -38,9 +38,10 @@ class FractionDigits {
     std::string_view period_;
 };
 
-// Long division of numerator/denominator, a digit at a time. A fraction that ends has a
-// second expansion ending in nines (1/5 = 0,1999…): the remainder then runs in (0, d]
-// instead of [0, d).
+// Long division of numerator/denominator. A fraction that ends has a second expansion
+// ending in nines (1/5 = 0,1999…): the remainder then runs in (0, d] instead of [0, d).
+// Nine digits at a time: the remainder stays below 2^31, so remainder · 10^9 fits 64 bits,
+// and the nine digits are the one quotient.
 class LongDivision {
   public:
     LongDivision(Ratio fraction, bool endsInNines)
@@ -52,13 +53,22 @@ class LongDivision {
 
     // Whether the next digits are these.
     bool Gives(std::string_view digits) {
-        for (const char digit : digits) {
-            const std::uint64_t scaled = remainder_ * 10;
-            const std::uint64_t next = (endsInNines_ ? scaled - 1 : scaled) / denominator_;
-            if (next != static_cast<std::uint64_t>(digit - '0')) {
+        constexpr std::size_t kChunk = 9;
+        while (!digits.empty()) {
+            const std::string_view chunk = digits.substr(0, kChunk);
+            digits.remove_prefix(chunk.size());
+            std::uint64_t typed = 0;
+            std::uint64_t scale = 1;
+            for (const char digit : chunk) {
+                typed = typed * 10 + static_cast<std::uint64_t>(digit - '0');
+                scale *= 10;
+            }
+            const std::uint64_t scaled = remainder_ * scale;
+            const std::uint64_t quotient = (endsInNines_ ? scaled - 1 : scaled) / denominator_;
+            if (quotient != typed) {
                 return false;
             }
-            remainder_ = scaled - next * denominator_;
+            remainder_ = scaled - quotient * denominator_;
         }
         return true;
     }

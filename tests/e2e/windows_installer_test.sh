@@ -2,8 +2,9 @@
 # The Windows program as a Windows user gets it, under Wine on an X server with openbox,
 # in a fresh Wine prefix with German regional settings: the installer runs silently and
 # installs for the user, the program starts from its Start-menu entry with its window
-# titled Form1 at its designed frame, 0,75 gives 3 over 4, a zero and a bad input show
-# their German boxes, Alt+F4 ends it, and the uninstaller removes every file it installed.
+# titled Form1 at its designed frame, 0,75 gives 3 over 4 and 0,1(6) gives 1 over 6, a zero
+# and a bad input show their German boxes, Alt+F4 ends it, and the uninstaller removes every
+# file it installed.
 # Usage: windows_installer_test.sh SETUP_EXE
 source "$(dirname "$0")/session.sh"
 setup=$(realpath "$1")
@@ -68,6 +69,13 @@ sleep 0.5
 numerator=$(text_of_box_at "$form" $(at 144 50))
 denominator=$(text_of_box_at "$form" $(at 144 90))
 [ "$numerator/$denominator" = "3/4" ] || fail "0,75 gave $numerator/$denominator, expected 3/4"
+xdotool mousemove --window "$form" $(at 40 50) click 1 key ctrl+a
+xdotool type --delay 30 '0,1(6)'
+xdotool mousemove --window "$form" $(at 92 132) click 1
+sleep 0.5
+numerator=$(text_of_box_at "$form" $(at 144 50))
+denominator=$(text_of_box_at "$form" $(at 144 90))
+[ "$numerator/$denominator" = "1/6" ] || fail "0,1(6) gave $numerator/$denominator, expected 1/6"
 
 # A box captioned with the program's name, its text, and one button, OK.
 box_saying() {
@@ -85,8 +93,8 @@ xdotool key alt+F4
 program_ended() { ! pgrep -f 'dezimalbruch\.exe' >/dev/null; }
 wait_for program_ended || fail "Alt+F4 did not end the program"
 echo "Windows: installed per user, started from the Start menu, Form1 framed at 192,107" \
-     "with 207x194 inside its resize borders, 0,75 gave 3/4, zero and bad input showed" \
-     "their boxes, Alt+F4 ended it"
+     "with 207x194 inside its resize borders, 0,75 gave 3/4, 0,1(6) gave 1/6, zero and bad" \
+     "input showed their boxes, Alt+F4 ended it"
 
 uninstaller=$(wine reg query "$uninstall_key" /v UninstallString 2>/dev/null |
     sed -n 's/.*REG_SZ *"\(.*\)".*/\1/p' | tr -d '\r')

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program on a real X server with a window manager, driven as a user would:
 # the window comes up titled Form1 with its designed frame, 0,75 typed and "berechnen"
-# clicked gives 3 over 4, the boxes that a zero and a bad input open show their whole
+# clicked gives 3 over 4 and 0,(3) gives 1 over 3, the boxes that a zero and a bad input open show their whole
 # caption in the title bar, and closing the window ends the program. At 200 % the window
 # and its contents grow together.
 # Usage: x11_window_test.sh PROGRAM
@@ -34,6 +34,13 @@ sleep 0.3
 numerator=$(text_of_box_at "$window" 144 50)
 denominator=$(text_of_box_at "$window" 144 90)
 [ "$numerator/$denominator" = "3/4" ] || fail "0,75 gave $numerator/$denominator, expected 3/4"
+xdotool mousemove --window "$window" 40 50 click 1 key ctrl+a
+xdotool type --delay 30 '0,(3)'
+xdotool mousemove --window "$window" 92 132 click 1
+sleep 0.3
+numerator=$(text_of_box_at "$window" 144 50)
+denominator=$(text_of_box_at "$window" 144 90)
+[ "$numerator/$denominator" = "1/3" ] || fail "0,(3) gave $numerator/$denominator, expected 1/3"
 
 # Openbox draws a caption in a window of its own, the widest in the title bar, which sits at
 # the frame's top left inside its border. Saves the caption's pixels, cut to the text.
@@ -89,7 +96,7 @@ xdotool key alt+F4  # openbox's Close
 program_ended() { ! kill -0 "$program_pid"; }
 wait_for program_ended || fail "closing the window did not end the program"
 wait "$program_pid" || fail "the program ended with status $?: $(cat "$work/output")"
-echo "X11: Form1 framed at 192,107 with 207x194, 0,75 gave 3/4, closing ended the program"
+echo "X11: Form1 framed at 192,107 with 207x194, 0,75 gave 3/4, 0,(3) gave 1/3, closing ended the program"
 
 # At 200 % every length doubles.
 start QT_FONT_DPI=192

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "core/fraction.h"
+#include "core/fraction_of_text.h"
 #include "fuzz/reference_decimal.h"
 #include "platform/exceptions.h"
 #include "platform/text_to_extended.h"
@@ -18,10 +20,56 @@ std::string Show(long double value) {
     return text;
 }
 
+std::string NotANumberMessage(std::string_view text) {
+    return "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
+}
+
+// Whether the error is the refusal of this text, quoting it unchanged.
+std::string CheckRefusal(const platform::EConvertError& error, std::string_view text) {
+    if (error.message() != NotANumberMessage(text)) {
+        return "message does not quote the input unchanged";
+    }
+    const platform::QuotedPart quoted = error.quoted();
+    return error.message().substr(quoted.offset, quoted.length) == text
+               ? ""
+               : "the quoted part is not the input";
+}
+
+// A number with a period: the click's road against the reference's exact fraction.
+std::string CheckRepeating(std::string_view text, char32_t separator,
+                           const reference::DecimalNumber& number) {
+    const std::optional<reference::Fraction> expected = reference::ExactFraction(number);
+    try {
+        const core::FractionResult result = core::FractionOfText(text, separator);
+        if (!expected) {
+            return "a fraction for a period whose fraction does not fit 32 bits";
+        }
+        if (result.numerator != expected->numerator ||
+            result.denominator != expected->denominator ||
+            result.zeroInput != (expected->numerator == 0)) {
+            return "period: " + std::to_string(result.numerator) + "/" +
+                   std::to_string(result.denominator) + ", reference " +
+                   std::to_string(expected->numerator) + "/" +
+                   std::to_string(expected->denominator);
+        }
+    } catch (const platform::EInvalidOp&) {
+        if (expected) {
+            return "period refused as too large; reference " + std::to_string(expected->numerator) +
+                   "/" + std::to_string(expected->denominator);
+        }
+    } catch (const platform::EConvertError&) {
+        return "refused a period the reference reads";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string CheckConversion(std::string_view text, char32_t separator) {
     const auto reading = reference::Parse(text, platform::EncodeUtf8(separator));
+    if (reading && !reading->period.empty()) {
+        return CheckRepeating(text, separator, *reading);
+    }
     const auto expected = reading ? reference::RoundToExtended(*reading) : std::nullopt;
     // value_or, not *expected below: GCC's optimiser then sees no uninitialised read.
     const long double referenceValue = expected.value_or(0.0L);
@@ -32,14 +80,16 @@ std::string CheckConversion(std::string_view text, char32_t separator) {
         if (expected) {
             return "refused a number the reference reads as " + Show(referenceValue);
         }
-        const std::string message = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
-        if (error.message() != message) {
-            return "message does not quote the input unchanged";
+        // The click refuses it the same way, with or without a period's marks in it.
+        try {
+            core::FractionOfText(text, separator);
+            return "the click accepts text the reference refuses";
+        } catch (const platform::EConvertError& clickError) {
+            const std::string problem = CheckRefusal(clickError, text);
+            return problem.empty() ? CheckRefusal(error, text) : "click: " + problem;
+        } catch (const platform::Exception&) {
+            return "the click fails otherwise on text the reference refuses";
         }
-        const platform::QuotedPart quoted = error.quoted();
-        return error.message().substr(quoted.offset, quoted.length) == text
-                   ? ""
-                   : "the quoted part is not the input";
     }
     if (!expected) {
         return "accepted text the reference refuses, as " + Show(value);

@@ -47,7 +47,19 @@ TEST(ConversionCheckTest, HardCasesMatchTheReference) {
                                  "-0",
                                  "+-1",
                                  "5,e3",
-                                 "1e+-5"};
+                                 "1e+-5",
+                                 "0,(3)",
+                                 "-12,3(45)",
+                                 "0,(9)",
+                                 "0,(0)",
+                                 ",(1234567891)",
+                                 "0,(3",
+                                 "0,(3)e2",
+                                 "0,16\u0305",
+                                 "0,1\u03056\u0305",
+                                 "0\u0305,5",
+                                 "0,3\u0305\u0305",
+                                 "0,(" + std::string(96, '9') + "8)"};
     for (const auto& text : cases) {
         EXPECT_EQ(CheckConversion(text, U','), "") << '"' << text.substr(0, 40) << '"';
     }
@@ -55,7 +67,7 @@ TEST(ConversionCheckTest, HardCasesMatchTheReference) {
 
 // A cheap stand-in for the fuzzer in every build: random texts over the grammar's alphabet.
 TEST(ConversionCheckTest, RandomTextsMatchTheReference) {
-    static constexpr char kAlphabet[] = "0123456789,.eE+- 0000099999";
+    static constexpr char kAlphabet[] = "0123456789,.eE+- 0000099999(()))";
     std::mt19937 random(42);
     for (int i = 0; i < 20000; ++i) {
         std::string text;

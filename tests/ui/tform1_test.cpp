@@ -65,6 +65,12 @@ class TForm1Test : public QObject {
                                                      << "53/100";
         QTest::newRow("whole number above ten") << "12,5"
                                                 << "25/2";
+        QTest::newRow("period in parentheses") << "0,(3)"
+                                               << "1/3";
+        QTest::newRow("period after a digit, negative") << "-1,1(6)"
+                                                        << "-7/6";
+        QTest::newRow("period of nines") << "0,(9)"
+                                         << "1/1";
     }
     void clickConvertsTheTypedNumber() {
         QFETCH(QString, text);
@@ -94,6 +100,10 @@ class TForm1Test : public QObject {
                                         << "Ungültige Gleitkommaoperation.";
         QTest::newRow("tiny but not zero") << "1e-10"
                                            << "Ungültige Gleitkommaoperation.";
+        QTest::newRow("digit after the period") << "0,(3)4"
+                                                << "'0,(3)4' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("period beyond 32 bits") << "0,(1234567891)"
+                                               << "Ungültige Gleitkommaoperation.";
     }
     void failuresShowTheErrorBoxAndLeaveTheBoxes() {
         QFETCH(QString, text);
@@ -145,6 +155,16 @@ class TForm1Test : public QObject {
         QCOMPARE(Output(), QStringLiteral("/"));
     }
 
+    // A period with an overline comes from a web page or a word processor, by pasting.
+    void pastedOverlinedPeriodIsRead() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("0,16\u0305"));
+        form->inp_Dezimalzahl->paste();
+        MessageBoxWatcher boxes;
+        QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
+        QCOMPARE(Output(), QStringLiteral("1/6"));
+        QVERIFY(boxes.seen.isEmpty());
+    }
+
     // Edit boxes cut text at 32767 characters unless told otherwise.
     void pastedTextPastTheOldCapIsReadWhole() {
         QGuiApplication::clipboard()->setText(QString(40'000, u' ') + QStringLiteral("0,5"));
@@ -186,6 +206,7 @@ class TForm1Test : public QObject {
         QTest::newRow("negative zero") << "-0";
         QTest::newRow("below the single range") << "1e-46";
         QTest::newRow("lone separator") << ",";
+        QTest::newRow("period of zeros") << "-0,(0)";
     }
     void zeroShowsItsMessageThenWritesZeroOverOne() {
         QFETCH(QString, text);
@@ -382,6 +403,20 @@ class TForm1Test : public QObject {
             QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(name));
         QVERIFY(control);
         QCOMPARE(control->text(QAccessible::Name), spoken);
+    }
+
+    // The one place that tells what the box reads, periods included, without changing the
+    // layout: its tooltip, which a screen reader gives as its description.
+    void inputBoxExplainsWhatToType() {
+        const QString hint =
+            QStringLiteral("Dezimalzahl, z. B. 0,75 – eine Periode in Klammern: 0,1(6)");
+        QCOMPARE(form->inp_Dezimalzahl->toolTip(), hint);
+        QAccessibleInterface* input = QAccessible::queryAccessibleInterface(form->inp_Dezimalzahl);
+        QVERIFY(input);
+        QCOMPARE(input->text(QAccessible::Description), hint);
+        MessageBoxWatcher boxes;
+        Convert(QStringLiteral("0,1(6)"));
+        QCOMPARE(Output(), QStringLiteral("1/6"));
     }
 
     // The form file binds the click by name; a misspelt name would only warn at run time.
