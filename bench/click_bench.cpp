@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "platform/application.h"
+#include "support/test_session.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -102,10 +103,7 @@ BENCHMARK(BM_ClickOnAMegabytePeriod)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qputenv("LC_ALL", "de_DE.UTF-8");
+    PrepareTestSession();
     platform::TApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

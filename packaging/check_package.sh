@@ -2,9 +2,9 @@
 # Builds the Debian package into a folder of its own and checks it with lintian, which
 # fails on any error or warning, and checks that the packaged program is hardened: PIE,
 # stack protector, read-only relocations, immediate binding, and no run path.
-# Usage: check_package.sh LINTIAN CPACK_CONFIG OUTPUT_DIR
+# Usage: check_package.sh LINTIAN HARDENING_CHECK CPACK_CONFIG OUTPUT_DIR
 set -euo pipefail
-lintian=$1 config=$2 output=$3
+lintian=$1 hardening_check=$2 config=$3 output=$4
 
 rm -rf "$output"
 cpack --config "$config" -B "$output" >/dev/null
@@ -16,7 +16,7 @@ contents=$output/contents
 dpkg-deb --extract "$package" "$contents"
 program=$contents/usr/bin/dezimalbruch
 # It also reports what is not asked for here (and fails on it), hence the own checks.
-{ hardening-check "$program" || true; } | tee "$output/hardening"
+{ "$hardening_check" "$program" || true; } | tee "$output/hardening"
 for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" \
                "Immediate binding"; do
     grep -q "$feature: yes" "$output/hardening" || { echo "not hardened: $feature" >&2; exit 1; }

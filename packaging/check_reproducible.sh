@@ -20,9 +20,9 @@ build_package() {
         if [ "$5" = fresh ]; then
             find "$folder/source" -exec touch {} +  # as a checkout made just now
         fi
-        cmake -S "$folder/source" -B "$folder/build" -DCMAKE_BUILD_TYPE=Release \
-            -DBUILD_TESTING=OFF -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF >/dev/null
-        cmake --build "$folder/build" -j "$(nproc)" >/dev/null
+        # The program as tools/run.sh builds it, in a folder of this check's own.
+        cmake -S "$folder/source" -B "$folder/build" --preset app >/dev/null
+        cmake --build "$folder/build" >/dev/null
         cd "$folder/build" && cpack >/dev/null
     )
 }

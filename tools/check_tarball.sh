@@ -16,8 +16,8 @@ printf '#!/bin/sh\necho "git is hidden for this check" >&2\nexit 127\n' >"$work/
 chmod +x "$work/no-git/git"
 export PATH=$work/no-git:$PATH
 
-"$source/tools/check_format.sh"
-cmake -S "$source" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=OFF \
-    -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$work/build" -j "$(nproc)" >/dev/null
-ctest --test-dir "$work/build" -j "$(nproc)" | tail -n 3
+cd "$source"
+tools/check_format.sh
+cmake --preset core >/dev/null
+cmake --build --preset core >/dev/null
+ctest --preset core -j "$(nproc)" | tail -n 3

@@ -5,10 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
-cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DDEZIMALBRUCH_FUZZ=ON -DDEZIMALBRUCH_SANITIZE=ON -DDEZIMALBRUCH_BUILD_GUI=OFF \
-    -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF -DBUILD_TESTING=OFF -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON
-cmake --build build/fuzz -j "$(nproc)" --target text_conversion_fuzzer
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 mkdir -p build/fuzz/corpus
 # The repository's seeds are read but never written to.
 build/fuzz/tests/fuzz/text_conversion_fuzzer -max_total_time="$seconds" -max_len=600 \

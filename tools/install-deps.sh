@@ -1,24 +1,55 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running the tool need.
-# Installs nothing when all of them are present; uses sudo when not run as root.
+# Installs the Debian packages that the named groups need, and nothing else:
+#   run      build the tool and open its window (tools/run.sh, and cmake --install)
+#   package  make the Debian package with cpack
+#   test     the test command's checks on Linux (tools/test.sh)
+#   windows  build for Windows, and test it under Wine (tools/windows/)
+# Usage: tools/install-deps.sh GROUP...   Installs nothing when all of them are present;
+# uses sudo when not run as root.
 set -euo pipefail
 
-packages=(
-    g++ cmake make libgtest-dev libbenchmark-dev    # build and tests
+run=(
+    g++ cmake ninja-build                           # compiler and build
     qt6-base-dev qt6-base-dev-tools libgl-dev       # the window
     qt6-translations-l10n qt6-wayland               # Qt's German texts, its Wayland plugin
     libqt6svg6 fonts-dejavu-core                    # icon rendering, a font for the window
+)
+package=(
+    dpkg-dev file                                   # cpack's Debian package and its libraries
+)
+test=(
+    libgtest-dev libbenchmark-dev                   # unit tests and benchmarks
     clang libclang-rt-14-dev clang-format           # fuzzing, format check,
     clang-tidy clazy                                # analysers
-    dpkg-dev desktop-file-utils appstream lintian   # packaging and its checks
+    desktop-file-utils appstream lintian devscripts # the package's checks, hardening-check
     locales-all                                     # a German locale for the conversion tests
-    devscripts                                      # hardening-check
     xvfb xauth openbox xdotool xclip x11-utils      # the window on a real X server
     imagemagick                                     # screenshots of its title bars
     weston                                          # and on a headless Wayland compositor
-    g++-mingw-w64-x86-64-posix ninja-build googletest # the Windows build
-    wine wine64 nsis icoutils                       # its tests, installer and icon
 )
+windows=(
+    g++-mingw-w64-x86-64-posix googletest           # the cross build and its tests
+    dpkg-dev                                        # apt-get source, for Qt's source
+    wine wine64 nsis icoutils                       # running it, its installer and icon
+    xvfb xauth openbox xdotool xclip x11-utils      # the installer test's display
+)
+
+if [ $# -eq 0 ]; then
+    echo "usage: $0 run|package|test|windows ..." >&2
+    exit 2
+fi
+packages=()
+for group in "$@"; do
+    case $group in
+        run | package | test | windows) ;;
+        *)
+            echo "$0: no group $group (run, package, test, windows)" >&2
+            exit 2
+            ;;
+    esac
+    declare -n members=$group
+    packages+=("${members[@]}")
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -29,6 +60,7 @@ done
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then

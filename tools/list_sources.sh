@@ -5,7 +5,8 @@
 # Usage: tools/list_sources.sh cpp [h ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+# The repository's own top only: a tarball unpacked inside another checkout is no part of it.
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$PWD" ]; then
     git ls-files -z "${@/#/*.}"
 else
     names=()

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
 launcher=()
-programs=(build/release/bench/bare_window build/release/ui/dezimalbruch)
+programs=(build/release/tools/bare_window build/release/ui/dezimalbruch)
 if [ "${2:-}" = --windows ]; then
     launcher=(build/windows/wine-run.sh)
     programs=(build/windows/bare_window.exe build/windows/deploy/Dezimalbruch/dezimalbruch.exe)

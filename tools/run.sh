@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the tool and opens its window.
+# Installs what building and running need, builds the tool with everything that
+# "cmake --install build/app" installs, and opens its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=ON
-cmake --build build/release -j "$(nproc)" --target dezimalbruch
+tools/install-deps.sh run
+cmake --preset app >/dev/null
+cmake --build --preset app
 
 case "${QT_QPA_PLATFORM:-}" in
     vnc*)
@@ -22,4 +23,4 @@ Start this from a desktop session, or give it a virtual display:
 MESSAGE
     exit 1
 fi
-exec build/release/ui/dezimalbruch
+exec build/app/ui/dezimalbruch

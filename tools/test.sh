@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, fuzzes the text conversion for a minute, then builds and runs
-# every test twice: optimised, and under AddressSanitizer and UndefinedBehaviorSanitizer;
-# then builds the Windows program and runs its tests under Wine.
+# The full test command: installs what is missing, checks the format, fuzzes the text
+# conversion for a minute, builds and runs every test optimised and then under
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs the analysers, installs the
+# program as tools/run.sh builds it, checks the source tarball, and builds the Windows
+# program and tests it under Wine. docs/testing.md says what each stage needs and takes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh
-export QT_QPA_PLATFORM=offscreen
+tools/install-deps.sh run package test windows
 jobs=$(nproc)
 
 run_suite() {
-    local dir=$1
-    shift
-    echo "== $dir"
-    cmake -S . -B "$dir" "$@"
-    cmake --build "$dir" -j "$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+    echo "== $1"
+    cmake --preset "$1"
+    cmake --build --preset "$1"
+    ctest --preset "$1" -j "$jobs"
 }
 
 echo "== checking that the sources follow .clang-format"
@@ -24,18 +23,19 @@ tools/check_format.sh
 echo "== fuzzing the text conversion for a minute"
 tools/fuzz.sh 58  # libFuzzer overshoots by a second or so
 
-run_suite build/release -DCMAKE_BUILD_TYPE=Release -DDEZIMALBRUCH_BUILD_GUI=ON \
-    -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON -DDEZIMALBRUCH_PACKAGE_CHECKS=ON
+run_suite release
 echo "== clang-tidy and clazy over the sources, as build/release compiles them"
 tools/check_analysers.sh build/release
+
+echo "== the program as tools/run.sh builds it, installed into a staging folder"
+cmake --preset app >/dev/null
+cmake --build --preset app
+packaging/check_install.sh build/app
 
 echo "== the source tarball, built and tested without git"
 tools/check_tarball.sh
 
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEZIMALBRUCH_BUILD_GUI=ON \
-    -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON \
-    -DDEZIMALBRUCH_SANITIZE=ON \
-    -DDEZIMALBRUCH_BUILD_BENCHMARKS=OFF
+run_suite sanitize
 
 # The same program for Windows, cross-built and tested under Wine.
 tools/windows/test.sh

@@ -3,15 +3,12 @@
 #include <QTest>
 
 #include "platform/application.h"
+#include "support/test_session.h"
 
-// Runs a Qt Test class under the tool's own application object, headless unless a
-// platform is chosen, in German regional settings (decimal comma).
+// Runs a Qt Test class under the tool's own application object, in a test session.
 template <class TestClass>
 int RunQtTest(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qputenv("LC_ALL", "de_DE.UTF-8");
+    PrepareTestSession();
     platform::TApplication application(argc, argv);
     TestClass test;
     return QTest::qExec(&test, argc, argv);

@@ -7,4 +7,4 @@ cd "$(dirname "$0")/../.."
 tools/windows/build.sh
 echo "== testing the Windows build under Wine"
 build/windows/wine-run.sh wineboot --init >/dev/null 2>&1
-ctest --test-dir build/windows --output-on-failure -j "$(nproc)"
+ctest --preset windows -j "$(nproc)"
