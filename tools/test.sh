@@ -10,32 +10,38 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh run package test windows
 jobs=$(nproc)
 
+# Each stage's heading says how long the run has taken so far.
+stage() {
+    printf '== %s (at %d min %02d s)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60))
+}
+
 run_suite() {
-    echo "== $1"
+    stage "$1"
     cmake --preset "$1"
     cmake --build --preset "$1"
     ctest --preset "$1" -j "$jobs"
 }
 
-echo "== checking that the sources follow .clang-format"
+stage "checking that the sources follow .clang-format"
 tools/check_format.sh
 
-echo "== fuzzing the text conversion for a minute"
+stage "fuzzing the text conversion for a minute"
 tools/fuzz.sh 58  # libFuzzer overshoots by a second or so
 
 run_suite release
-echo "== clang-tidy and clazy over the sources, as build/release compiles them"
+stage "clang-tidy and clazy over the sources, as build/release compiles them"
 tools/check_analysers.sh build/release
 
-echo "== the program as tools/run.sh builds it, installed into a staging folder"
+stage "the program as tools/run.sh builds it, installed into a staging folder"
 cmake --preset app >/dev/null
 cmake --build --preset app
 packaging/check_install.sh build/app
 
-echo "== the source tarball, built and tested without git"
+stage "the source tarball, built and tested without git"
 tools/check_tarball.sh
 
 run_suite sanitize
 
-# The same program for Windows, cross-built and tested under Wine.
+stage "the same program for Windows, cross-built and tested under Wine"
 tools/windows/test.sh
+stage "done"

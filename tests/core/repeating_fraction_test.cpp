@@ -189,12 +189,19 @@ TEST(RepeatingDecimalPropertyTest, GivesBackRandomFractions) {
         const std::int64_t denominator = denominators(random);
         const std::int64_t numerator =
             std::uniform_int_distribution<std::int64_t>(-5 * denominator, 5 * denominator)(random);
-        const auto [start, fixed, block] = LongDivision(numerator, denominator);
-        const std::string firstDigit = block.substr(0, 1);
+        const WrittenOut division = LongDivision(numerator, denominator);
+        const auto written = [&division](std::string_view fixed, std::string_view block) {
+            std::string text = division.integerAndSeparator;
+            text.append(fixed).append("(").append(block).append(")");
+            return text;
+        };
+        const std::string& fixed = division.fixed;
+        const std::string& block = division.block;
+        const std::string rotated = block.substr(1) + block.front();
         const std::string forms[] = {
-            start + fixed + "(" + block + ")",
-            start + fixed + "(" + block + block + ")",
-            start + fixed + firstDigit + "(" + block.substr(1) + firstDigit + ")",
+            written(fixed, block),
+            written(fixed, block + block),
+            written(fixed + block.front(), rotated),
         };
         const std::int64_t divisor = std::gcd(numerator, denominator);
         const reference::Fraction expected{.numerator = numerator / divisor,

@@ -13,7 +13,7 @@ using core::SimplestFractionBetween;
 struct SimplestCase {
     Ratio lower;
     Ratio upper;
-    std::uint64_t maxDenominator;
+    std::uint64_t maxDenominator = 0;
     std::optional<Ratio> expected;
 };
 
