@@ -113,6 +113,27 @@ void BM_TextToExtendedMegabyte(benchmark::State& state) {
 }
 BENCHMARK(BM_TextToExtendedMegabyte)->Unit(benchmark::kMillisecond);
 
+// The whole road of a click's text, which looks for a period first, against its two steps
+// for a plain number: what looking for a period costs the usual input.
+void BM_FractionOfText(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        benchmark::DoNotOptimize(core::FractionOfText(kTypedInputs[i], U','));
+        i = (i + 1) % kTypedInputs.size();
+    }
+}
+BENCHMARK(BM_FractionOfText);
+
+void BM_TextToExtendedThenComputeFraction(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        benchmark::DoNotOptimize(
+            core::ComputeFraction(platform::TextToExtended(kTypedInputs[i], U',')));
+        i = (i + 1) % kTypedInputs.size();
+    }
+}
+BENCHMARK(BM_TextToExtendedThenComputeFraction);
+
 // A period of a megabyte: read, pinned by its first digits and checked by long division.
 void BM_FractionOfTextMegabytePeriod(benchmark::State& state) {
     std::string text = "0,(";
