@@ -20,4 +20,5 @@ cd "$source"
 tools/check_format.sh
 cmake --preset core >/dev/null
 cmake --build --preset core >/dev/null
-ctest --preset core -j "$(nproc)" | tail -n 3
+ctest --preset core -j "$(nproc)" >"$work/ctest.log" || { cat "$work/ctest.log"; exit 1; }
+grep "tests passed" "$work/ctest.log"
