@@ -13,6 +13,7 @@ else
     for ending in "$@"; do
         names+=(${names[@]:+-o} -name "*.$ending")
     done
+    # Relative to the root without "./", as git prints them: callers match on the folder.
     find . \( -path ./build -o -path './build-*' \) -prune -o -type f \( "${names[@]}" \) \
-        -print0
+        -printf '%P\0'
 fi
