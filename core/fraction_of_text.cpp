@@ -1,20 +1,38 @@
 #include "core/fraction_of_text.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
-#include "core/repeating_decimal.h"
 #include "core/repeating_fraction.h"
-#include "platform/text_to_extended.h"
+#include "platform/utf8.h"
 
 namespace core {
 
-FractionResult FractionOfText(std::string_view utf8Text, char32_t decimalSeparator) {
+Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator) {
+    const std::string separator = platform::EncodeUtf8(decimalSeparator);
     // The plain reading refuses every text with a block, so the two never compete.
-    if (const std::optional<RepeatingDecimal> repeating =
-            ReadRepeatingDecimal(utf8Text, decimalSeparator)) {
-        return ComputeFraction(*repeating);
+    if (std::optional<RepeatingDecimal> repeating = ReadRepeatingDecimal(utf8Text, separator)) {
+        const FractionResult fraction = ComputeFraction(*repeating);
+        return {.text = utf8Text,
+                .decimalSeparator = decimalSeparator,
+                .number = std::move(*repeating),
+                .held = 0,
+                .fraction = fraction};
     }
-    return ComputeFraction(platform::TextToExtended(utf8Text, decimalSeparator));
+    const platform::PlainDecimal plain = platform::ReadPlainDecimal(utf8Text, separator);
+    const long double value = platform::ExtendedValue(plain);
+    // First the fraction: it refuses values beyond the single range before the cast.
+    const FractionResult fraction = ComputeFraction(value);
+    return {.text = utf8Text,
+            .decimalSeparator = decimalSeparator,
+            .number = plain,
+            .held = static_cast<float>(value),
+            .fraction = fraction};
+}
+
+FractionResult FractionOfText(std::string_view utf8Text, char32_t decimalSeparator) {
+    return ConvertText(utf8Text, decimalSeparator).fraction;
 }
 
 }  // namespace core

@@ -1,16 +1,32 @@
 #pragma once
 
 #include <string_view>
+#include <variant>
 
 #include "core/fraction.h"
+#include "core/repeating_decimal.h"
+#include "platform/text_to_extended.h"
 
 namespace core {
 
+// What a click read from its text and converted it to: all that its Rechenweg needs. It
+// holds views into the text, which must outlive it.
+struct Conversion {
+    std::string_view text;  // UTF-8, blanks included
+    char32_t decimalSeparator = U'.';
+    std::variant<platform::PlainDecimal, RepeatingDecimal> number;
+    float held = 0;  // a plain number as a single, as ComputeFraction holds it
+    FractionResult fraction;
+};
+
 // What a click computes from the input box's text (UTF-8) under the user's decimal
 // separator. A number ending in a repeating block is converted exactly; any other text is
-// read by platform::TextToExtended and converted by ComputeFraction, so it keeps that
+// read by platform::ReadPlainDecimal and converted by ComputeFraction, so it keeps that
 // road's results and errors: EConvertError for text that is no number, EOverflow and
 // EInvalidOp for values beyond the single range or results beyond 32 bits.
+Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator);
+
+// The fraction alone.
 FractionResult FractionOfText(std::string_view utf8Text, char32_t decimalSeparator);
 
 }  // namespace core

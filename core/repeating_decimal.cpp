@@ -1,59 +1,30 @@
 #include "core/repeating_decimal.h"
 
-#include "platform/utf8.h"
+#include "platform/number_scanner.h"
 
 namespace core {
 namespace {
 
 constexpr std::string_view kOverline = "\u0305";
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::string_view TakeDigits(std::string_view& text) {
-    std::size_t count = 0;
-    while (count < text.size() && IsDigit(text[count])) {
-        ++count;
-    }
-    const std::string_view digits = text.substr(0, count);
-    text.remove_prefix(count);
-    return digits;
-}
-
-bool Take(std::string_view& text, std::string_view prefix) {
-    if (!text.starts_with(prefix)) {
-        return false;
-    }
-    text.remove_prefix(prefix.size());
-    return true;
-}
-
-void SkipBlanks(std::string_view& text) {
-    while (Take(text, " ")) {
-    }
-}
-
-// "(" digits ")" after the fraction digits.
-bool TakeBracketedPeriod(std::string_view& text, RepeatingDecimal& number) {
-    if (!Take(text, "(")) {
-        return false;
-    }
-    number.periodDigits = TakeDigits(text);
-    return !number.periodDigits.empty() && Take(text, ")");
+// The digits of "(" digits ")", once "(" is taken.
+bool ReadBracketedPeriod(platform::NumberScanner& scan, std::string_view fractionDigits,
+                         RepeatingDecimal& number) {
+    number.fixedDigits = fractionDigits;
+    number.periodDigits = scan.Digits();
+    return !number.periodDigits.empty() && scan.Accept(')');
 }
 
 // The last fraction digit carries an overline, and so does every digit after it.
-bool TakeOverlinedPeriod(std::string_view& text, std::string_view fractionDigits,
+bool ReadOverlinedPeriod(platform::NumberScanner& scan, std::string_view fractionDigits,
                          RepeatingDecimal& number) {
-    if (fractionDigits.empty() || !Take(text, kOverline)) {
+    if (fractionDigits.empty() || !scan.Accept(kOverline)) {
         return false;
     }
     number.fixedDigits = fractionDigits.substr(0, fractionDigits.size() - 1);
     number.periodDigits.assign(1, fractionDigits.back());
-    while (!text.empty() && IsDigit(text.front()) && text.substr(1).starts_with(kOverline)) {
-        number.periodDigits += text.front();
-        text.remove_prefix(1 + kOverline.size());
+    while (const char digit = scan.AcceptMarkedDigit(kOverline)) {
+        number.periodDigits += digit;
     }
     return true;
 }
@@ -61,36 +32,25 @@ bool TakeOverlinedPeriod(std::string_view& text, std::string_view fractionDigits
 }  // namespace
 
 std::optional<RepeatingDecimal> ReadRepeatingDecimal(std::string_view utf8Text,
-                                                     char32_t decimalSeparator) {
-    const std::string separator = platform::EncodeUtf8(decimalSeparator);
-    std::string_view text = utf8Text;
-    RepeatingDecimal number;
-
-    SkipBlanks(text);
-    if (Take(text, "-")) {
-        number.negative = true;
-    } else {
-        Take(text, "+");
-    }
+                                                     std::string_view separator) {
+    platform::NumberScanner scan(utf8Text);
     // Views until the text is known to be such a number: a plain one costs no copies.
-    const std::string_view integerDigits = TakeDigits(text);
-    if (!Take(text, separator)) {
+    const platform::DecimalStart start = platform::ReadDecimalStart(scan, separator);
+    if (!start.hasSeparator) {
         return std::nullopt;
     }
-    const std::string_view fractionDigits = TakeDigits(text);
-    if (text.starts_with("(")) {
-        number.fixedDigits = fractionDigits;
-        if (!TakeBracketedPeriod(text, number)) {
-            return std::nullopt;
-        }
-    } else if (!TakeOverlinedPeriod(text, fractionDigits, number)) {
+    RepeatingDecimal number;
+    const bool period = scan.Accept('(') ? ReadBracketedPeriod(scan, start.fractionDigits, number)
+                                         : ReadOverlinedPeriod(scan, start.fractionDigits, number);
+    if (!period) {
         return std::nullopt;
     }
-    SkipBlanks(text);
-    if (!text.empty()) {
+    scan.SkipBlanks();
+    if (!scan.AtEnd()) {
         return std::nullopt;
     }
-    number.integerDigits = integerDigits;
+    number.negative = start.negative;
+    number.integerDigits = start.integerDigits;
     return number;
 }
 

@@ -18,9 +18,9 @@ struct RepeatingDecimal {
 // Reads a number that ends in a repeating block after the decimal separator: blanks
 // (U+0020) around it and a sign as for any number, then digits, the separator, digits and
 // either "(" digits ")" or a run of digits each followed by one combining overline
-// (U+0305). No exponent. Gives nothing for any other text, so that the plain reading
-// refuses it with its usual message. decimalSeparator must be a Unicode scalar value.
+// (U+0305). No exponent. separator is the decimal separator in UTF-8. Gives nothing for
+// any other text, so that the plain reading refuses it with its usual message.
 std::optional<RepeatingDecimal> ReadRepeatingDecimal(std::string_view utf8Text,
-                                                     char32_t decimalSeparator);
+                                                     std::string_view separator);
 
 }  // namespace core

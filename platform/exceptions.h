@@ -4,6 +4,8 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -36,6 +38,17 @@ class Exception : public std::exception {
 class EConvertError : public Exception {
   public:
     using Exception::Exception;
+
+    // The refusal of a text that is no number, quoting it untouched.
+    static EConvertError NotANumber(std::string_view text) {
+        std::string message;
+        message.reserve(text.size() + 40);
+        message += '\'';
+        const QuotedPart quoted{.offset = message.size(), .length = text.size()};
+        message += text;
+        message += "' ist kein gültiger Gleitkommawert";
+        return EConvertError(std::move(message), quoted);
+    }
 };
 
 class EOverflow : public Exception {

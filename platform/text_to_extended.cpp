@@ -10,9 +10,9 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <utility>
 
 #include "platform/exceptions.h"
+#include "platform/number_scanner.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -25,14 +25,16 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 constexpr int kExponentLimit = 500;
 
 // Every value halfway between two extended numbers ends within 16446 places after the
-// decimal point (2^-16446 has that many), and an exponent moves the digits by less than
-// kExponentLimit places. Digits after this many places change the rounding only by being
-// nonzero, so one nonzero digit stands for them all. It keeps the text's exponent small:
-// MinGW-w64's strtold clamps exponents beyond 19999.
-constexpr std::size_t kFractionDigitsThatCount = 16446 + kExponentLimit;
+// decimal point (2^-16446 has that many). A fraction digit typed at place i stands at
+// place i - exponent of the value, so digits after place 16446 + exponent change the
+// rounding only by being nonzero, and one nonzero digit stands for them all. The exponent
+// stays within ±4999, so at most 21445 digits count. Cutting there keeps the exponent of
+// the text handed to strtold within ±16447: MinGW-w64's strtold clamps exponents beyond
+// 19999.
+constexpr long kLastPlaceThatCounts = 16446;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+std::size_t FractionDigitsThatCount(int exponent) {
+    return static_cast<std::size_t>(std::max(0L, kLastPlaceThatCounts + exponent));
 }
 
 // strtold honours LC_NUMERIC, which a GUI application sets from the user's environment.
@@ -52,107 +54,53 @@ long double ExtendedFromCText(const char* text) {
 }
 #endif
 
-[[noreturn]] void ThrowNotANumber(std::string_view text) {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    const QuotedPart quoted{.offset = message.size(), .length = text.size()};
-    message += text;
-    message += "' ist kein gültiger Gleitkommawert";
-    throw EConvertError(std::move(message), quoted);
-}
-
-class Scanner {
-  public:
-    explicit Scanner(std::string_view text) : text_(text) {}
-
-    bool AtEnd() const { return pos_ == text_.size(); }
-    bool Accept(char c) {
-        if (!AtEnd() && text_[pos_] == c) {
-            ++pos_;
-            return true;
-        }
-        return false;
-    }
-    // A plain loop: the separator has at most four bytes, too few for a memcmp call to pay.
-    bool Accept(std::string_view s) {
-        if (text_.size() - pos_ < s.size()) {
-            return false;
-        }
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            if (text_[pos_ + i] != s[i]) {
-                return false;
-            }
-        }
-        pos_ += s.size();
-        return true;
-    }
-    std::string_view Digits() {
-        const std::size_t start = pos_;
-        while (!AtEnd() && IsDigit(text_[pos_])) {
-            ++pos_;
-        }
-        return text_.substr(start, pos_ - start);
-    }
-    void SkipBlanks() {
-        while (Accept(' ')) {
-        }
-    }
-
-  private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
 }  // namespace
 
-long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator) {
-    const std::string separator = EncodeUtf8(decimalSeparator);
-    Scanner scan(utf8Text);
-
-    scan.SkipBlanks();
-    char sign = '+';
-    if (scan.Accept('-')) {
-        sign = '-';
-    } else {
-        scan.Accept('+');
+PlainDecimal ReadPlainDecimal(std::string_view utf8Text, std::string_view separator) {
+    NumberScanner scan(utf8Text);
+    const DecimalStart start = ReadDecimalStart(scan, separator);
+    if (start.integerDigits.empty() && !start.hasSeparator) {
+        throw EConvertError::NotANumber(utf8Text);
     }
-    const std::string_view integerDigits = scan.Digits();
-    const bool hasSeparator = scan.Accept(separator);
-    const std::string_view fractionDigits = hasSeparator ? scan.Digits() : std::string_view{};
-    if (integerDigits.empty() && !hasSeparator) {
-        ThrowNotANumber(utf8Text);
-    }
-
-    char exponentSign = '+';
-    int exponent = 0;
+    PlainDecimal number{.text = utf8Text,
+                        .negative = start.negative,
+                        .integerDigits = start.integerDigits,
+                        .fractionDigits = start.fractionDigits};
     if (scan.Accept('e') || scan.Accept('E')) {
-        if (scan.Accept('-')) {
-            exponentSign = '-';
-        } else {
+        number.hasExponent = true;
+        const bool negativeExponent = scan.Accept('-');
+        if (!negativeExponent) {
             scan.Accept('+');
         }
         for (const char digit : scan.Digits()) {
-            if (exponent >= kExponentLimit) {
-                ThrowNotANumber(utf8Text);
+            if (number.exponent >= kExponentLimit) {
+                throw EConvertError::NotANumber(utf8Text);
             }
-            exponent = exponent * 10 + (digit - '0');
+            number.exponent = number.exponent * 10 + (digit - '0');
+        }
+        if (negativeExponent) {
+            number.exponent = -number.exponent;
         }
     }
     scan.SkipBlanks();
     if (!scan.AtEnd()) {
-        ThrowNotANumber(utf8Text);
+        throw EConvertError::NotANumber(utf8Text);
     }
+    return number;
+}
 
+long double ExtendedValue(const PlainDecimal& number) {
     // Rebuild the number in the C format, which strtold rounds correctly to extended; the
     // stack takes the usual short input.
-    const std::string_view keptFraction = fractionDigits.substr(0, kFractionDigitsThatCount);
+    const std::string_view fractionDigits = number.fractionDigits;
+    const std::string_view integerDigits = number.integerDigits;
+    const std::string_view keptFraction =
+        fractionDigits.substr(0, FractionDigitsThatCount(number.exponent));
     const bool droppedNonzero =
         fractionDigits.find_first_not_of('0', keptFraction.size()) != std::string_view::npos;
     const long long fractionLength =
         static_cast<long long>(keptFraction.size()) + (droppedNonzero ? 1 : 0);
-    const long long scale =
-        (exponentSign == '-' ? -exponent : exponent) - (kTextWithPoint ? 0 : fractionLength);
+    const long long scale = number.exponent - (kTextWithPoint ? 0 : fractionLength);
     // sign, "0", ".", the digit for the dropped ones, "e", the scale's sign and digits, NUL
     constexpr std::size_t kFixedLength = 26;
     const std::size_t length = integerDigits.size() + keptFraction.size() + kFixedLength;
@@ -164,7 +112,7 @@ long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator)
                                  ? stackBuffer.data()
                                  : (heapBuffer.resize(length), heapBuffer.data());
     char* out = normalized;
-    *out++ = sign;
+    *out++ = number.negative ? '-' : '+';
     if (integerDigits.empty() && fractionDigits.empty()) {
         *out++ = '0';
     }
@@ -185,9 +133,13 @@ long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator)
     errno = 0;
     const long double value = ExtendedFromCText(normalized);
     if (errno == ERANGE && std::isinf(value)) {
-        ThrowNotANumber(utf8Text);
+        throw EConvertError::NotANumber(number.text);
     }
     return value;
+}
+
+long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator) {
+    return ExtendedValue(ReadPlainDecimal(utf8Text, EncodeUtf8(decimalSeparator)));
 }
 
 }  // namespace platform

@@ -2,11 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <string_view>
 
 namespace {
+
+// The fraction digits of the point halfway between 0x8.000000000000001p-11896 and the next
+// extended value: the one plus 2^-11957. Both end within 11957 places, and glibc's printf
+// writes them exactly.
+std::string HalfwayFractionDigits() {
+    constexpr int kPlaces = 11957;
+    const auto fractionDigits = [](long double value) {
+        std::string text(kPlaces + 8, '\0');
+        text.resize(static_cast<std::size_t>(
+            std::snprintf(text.data(), text.size(), "%.*Lf", kPlaces, value)));
+        return text.substr(2);  // after "0."
+    };
+    std::string sum = fractionDigits(0x8.000000000000001p-11896L);
+    const std::string half = fractionDigits(std::ldexp(1.0L, -kPlaces));
+    int carry = 0;
+    for (std::size_t i = sum.size(); i-- > 0;) {
+        const int digit = (sum[i] - '0') + (half[i] - '0') + carry;
+        sum[i] = static_cast<char>('0' + digit % 10);
+        carry = digit / 10;
+    }
+    return sum;
+}
+
+// Concatenation by append: GCC 12 warns falsely (-Wrestrict) on some chains of operator+.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text.append(part);
+    }
+    return text;
+}
 
 // Hard cases for correct rounding and the grammar, each checked against the reference.
 TEST(ConversionCheckTest, HardCasesMatchTheReference) {
@@ -62,6 +96,14 @@ TEST(ConversionCheckTest, HardCasesMatchTheReference) {
                                  "0,(" + std::string(96, '9') + "8)"};
     for (const auto& text : cases) {
         EXPECT_EQ(CheckConversion(text, U','), "") << '"' << text.substr(0, 40) << '"';
+    }
+    // A tie far out, typed as it is and with the largest exponents: every digit counts.
+    const std::string halfway = HalfwayFractionDigits();
+    const std::string_view digits = halfway;
+    for (const std::string& text :
+         {Joined({"0,", digits}), Joined({"0,", std::string(4999, '0'), digits, "e4999"}),
+          Joined({digits.substr(0, 4999), ",", digits.substr(4999), "e-4999"})}) {
+        EXPECT_EQ(CheckConversion(text, U','), "") << '"' << text.substr(text.size() - 40) << '"';
     }
 }
 
