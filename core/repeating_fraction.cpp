@@ -38,8 +38,9 @@ class FractionDigits {
     std::string_view period_;
 };
 
-// Long division of numerator/denominator. A fraction that ends has a second expansion
-// ending in nines (1/5 = 0,1999…): the remainder then runs in (0, d] instead of [0, d).
+// Long division of numerator/denominator. A positive fraction that ends has a second
+// expansion ending in nines (1/5 = 0,1999…): the remainder then runs in (0, d] instead of
+// [0, d).
 // Nine digits at a time: the remainder stays below 2^31, so remainder · 10^9 fits 64 bits,
 // and the nine digits are the one quotient.
 class LongDivision {
@@ -117,6 +118,11 @@ FractionResult ComputeFraction(const RepeatingDecimal& number) {
     // The candidate is the value only if long division gives back every typed digit and,
     // after the period, the remainder it had before it: from there on it repeats.
     const bool endsInNines = number.periodDigits.find_first_not_of('9') == std::string::npos;
+    // Only a positive fraction that ends has an expansion in nines. Pinned to 0, the digits
+    // begin with 19 zeros, so a value with nines lies in (0, 10^-19]: beyond 31 bits.
+    if (endsInNines && fraction->numerator == 0) {
+        ThrowTooLarge();
+    }
     LongDivision division(*fraction, endsInNines);
     if (!division.Gives(number.fixedDigits)) {
         ThrowTooLarge();

@@ -91,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatingCase{"overline_one_digit", "0,3\u0305", 1, 3},
         RepeatingCase{"overline_after_fixed", "0,16\u0305", 1, 6},
         RepeatingCase{"overline_on_both", "0,1\u03056\u0305", 16, 99},
-        RepeatingCase{"overline_with_blanks", " -1,3\u0305 ", -4, 3}),
+        RepeatingCase{"overline_with_blanks", " -1,3\u0305 ", -4, 3},
+        // 404926339/763011244 shares its first 18 digits; only the 19th tells them apart.
+        RepeatingCase{"neighbour_agrees_on_18_digits", "0,(530695113845)", 1103316245, 2079002079},
+        // A remainder of 1977418826 at digit 40: ten digits at once would overflow 64 bits.
+        RepeatingCase{"long_runs_with_a_large_remainder",
+                      "0,(530695113845530695113845530695113845530695113845530695113845)",
+                      1103316245, 2079002079}),
     [](const testing::TestParamInfo<RepeatingCase>& info) { return std::string(info.param.name); });
 
 TEST(RepeatingDecimalZeroTest, GivesTheZeroResult) {
@@ -113,6 +119,8 @@ TEST(RepeatingDecimalTooLargeTest, FailsAsAnInvalidOperation) {
         "0,0000000000000000000001(0)",        // below the first digits that pin the candidate
         "0," + std::string(30, '3') + "(4)",  // a third, until the 31st digit
         "0,(9999999999999999999998)",         // just below one
+        "0,(142857142857142857142)",          // a seventh for 21 digits, then another number
+        "0,0000000000000000000(9)",           // nines after the digits that pin it to 0
     };
     for (const std::string& text : refused) {
         SCOPED_TRACE(text);
@@ -133,7 +141,8 @@ TEST(RepeatingDecimalNotationTest, AnythingElseIsNoNumber) {
         "1\u0305,(3)",  "0,3\u03054", "0,3\u0305\u0305",
         "\u0305",       "0,\u0305",   "0,(3)\u0305",
         "0,3\u0305(3)", "1e(3)",      "0,((3))",
-        "0.(3)",
+        "0.(3)",        "\t0,(3)",    "0,(3)\t",
+        "0,3\u03054  ",
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);
