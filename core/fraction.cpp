@@ -30,14 +30,10 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
-// significand × 10^scale, both exact.
-struct Decimal {
-    std::int64_t significand = 0;
-    int scale = 0;
-};
+}  // namespace
 
-// The shortest decimal that reads back as the same single: scaling by it instead of by
-// repeated float multiplication is what keeps 0,53 from turning into 25878904/48828125.
+// Scaling by the shortest decimal instead of by repeated float multiplication is what keeps
+// 0,53 from turning into 25878904/48828125.
 Decimal ShortestDecimal(float magnitude) {
     std::array<char, 32> text{};
     const char* const end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
@@ -60,8 +56,6 @@ Decimal ShortestDecimal(float magnitude) {
     decimal.scale = (negativeExponent ? -exponent : exponent) - (digitCount - 1);
     return decimal;
 }
-
-}  // namespace
 
 FractionOutcome TryComputeFraction(long double value) noexcept {
     if (std::isnan(value)) {

@@ -19,6 +19,16 @@ struct FractionOutcome {
     friend bool operator==(const FractionOutcome&, const FractionOutcome&) = default;
 };
 
+// significand × 10^scale, both exact.
+struct Decimal {
+    std::int64_t significand = 0;
+    int scale = 0;
+};
+
+// The shortest decimal that reads back as the same single, for a positive finite single:
+// the number that ComputeFraction reduces.
+Decimal ShortestDecimal(float magnitude);
+
 // ComputeFraction without exceptions, for checking every single in bulk.
 FractionOutcome TryComputeFraction(long double value) noexcept;
 

@@ -4,10 +4,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <random>
 #include <string>
 #include <string_view>
+
+#include "support/joined.h"
 
 namespace {
 
@@ -31,15 +32,6 @@ std::string HalfwayFractionDigits() {
         carry = digit / 10;
     }
     return sum;
-}
-
-// Concatenation by append: GCC 12 warns falsely (-Wrestrict) on some chains of operator+.
-std::string Joined(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (const std::string_view part : parts) {
-        text.append(part);
-    }
-    return text;
 }
 
 // Hard cases for correct rounding and the grammar, each checked against the reference.

@@ -1,0 +1,98 @@
+#include "core/long_digits.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace core {
+namespace {
+
+constexpr std::size_t kChunk = 9;
+constexpr std::uint64_t kChunkScale = 1'000'000'000;
+
+std::uint64_t ValueOf(std::string_view digits) {
+    std::uint64_t value = 0;
+    for (const char digit : digits) {
+        value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    return value;
+}
+
+// value, which is below 10^width, as exactly width digits.
+void AppendPadded(std::string& out, std::uint64_t value, std::size_t width) {
+    std::array<char, kChunk> text{};
+    for (std::size_t i = width; i-- > 0; value /= 10) {
+        text[i] = static_cast<char>('0' + value % 10);
+    }
+    out.append(text.data(), width);
+}
+
+std::string Trimmed(std::string digits) {
+    digits.erase(0, digits.find_first_not_of('0'));
+    return digits.empty() ? std::string("0") : digits;
+}
+
+}  // namespace
+
+std::string_view WithoutLeadingZeros(std::string_view digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string_view("0") : digits.substr(first);
+}
+
+// The remainder stays below the divisor, so remainder · 10^9 + nine digits fits 64 bits,
+// and each chunk's quotient has as many digits as the chunk.
+std::string ExactQuotient(std::string_view digits, std::uint32_t divisor) {
+    std::string quotient;
+    quotient.reserve(digits.size());
+    std::uint64_t remainder = 0;
+    while (!digits.empty()) {
+        const std::string_view chunk = digits.substr(0, kChunk);
+        digits.remove_prefix(chunk.size());
+        std::uint64_t scale = 1;
+        for (std::size_t i = 0; i < chunk.size(); ++i) {
+            scale *= 10;
+        }
+        const std::uint64_t dividend = remainder * scale + ValueOf(chunk);
+        AppendPadded(quotient, dividend / divisor, chunk.size());
+        remainder = dividend % divisor;
+    }
+    return Trimmed(std::move(quotient));
+}
+
+// Nine digits at a time from the right: a chunk times a 32-bit factor, plus the carry,
+// stays below 2^63.
+std::string Product(std::string_view digits, std::uint32_t factor) {
+    std::vector<std::uint64_t> chunks;  // least significant first
+    chunks.reserve(digits.size() / kChunk + 2);
+    std::uint64_t carry = 0;
+    while (!digits.empty()) {
+        const std::size_t length = std::min(kChunk, digits.size());
+        const std::uint64_t value = ValueOf(digits.substr(digits.size() - length)) * factor + carry;
+        digits.remove_suffix(length);
+        chunks.push_back(value % kChunkScale);
+        carry = value / kChunkScale;
+    }
+    for (; carry != 0; carry /= kChunkScale) {
+        chunks.push_back(carry % kChunkScale);
+    }
+    std::string product;
+    product.reserve(chunks.size() * kChunk);
+    for (auto chunk = chunks.rbegin(); chunk != chunks.rend(); ++chunk) {
+        AppendPadded(product, *chunk, kChunk);
+    }
+    return Trimmed(std::move(product));
+}
+
+std::string Successor(std::string_view digits) {
+    std::string result(WithoutLeadingZeros(digits));
+    for (std::size_t i = result.size(); i-- > 0;) {
+        if (result[i] != '9') {
+            ++result[i];
+            return result;
+        }
+        result[i] = '0';
+    }
+    return '1' + result;
+}
+
+}  // namespace core

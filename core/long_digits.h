@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// Numbers too long for any integer type, as decimal digits, with a 31-bit operand: one
+// pass each, nine digits at a time. Results have no leading zeros ("0" for zero).
+
+// digits / divisor, for a divisor that divides digits exactly.
+std::string ExactQuotient(std::string_view digits, std::uint32_t divisor);
+
+std::string Product(std::string_view digits, std::uint32_t factor);
+
+std::string Successor(std::string_view digits);
+
+// digits without leading zeros, "0" when nothing else is left.
+std::string_view WithoutLeadingZeros(std::string_view digits);
+
+}  // namespace core

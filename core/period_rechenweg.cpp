@@ -1,0 +1,228 @@
+// The Rechenweg of a repeating decimal, in the equation form taught at school: x times
+// powers of ten until the periods line up, subtracted, divided and reduced; then the short
+// rule, nines over the period.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/long_digits.h"
+#include "core/rechenweg_kinds.h"
+#include "core/written_number.h"
+#include "platform/utf8.h"
+
+namespace core {
+namespace {
+
+constexpr std::size_t kLongestLine = 100;
+
+// The numbers of the school form, for x = I,F(P) without its sign: n digits in F, r in P.
+struct SchoolForm {
+    std::string separator;
+    std::string integer;             // I, without leading zeros
+    std::string beforePeriod;        // IF: 10^n · x without its fraction digits
+    std::string throughFirstPeriod;  // IFP: 10^(n+r) · x without its fraction digits
+    std::string denominator;         // 10^(n+r) - 10^n: r nines and n zeros
+    std::string numerator;           // IFP - IF
+    std::string divisor;             // their ggT
+};
+
+SchoolForm SchoolFormOf(const Conversion& conversion, const RepeatingDecimal& number) {
+    SchoolForm form;
+    form.separator = platform::EncodeUtf8(conversion.decimalSeparator);
+    form.integer = WithoutLeadingZeros(number.integerDigits);
+    form.beforePeriod = WithoutLeadingZeros(Joined({form.integer, number.fixedDigits}));
+    form.throughFirstPeriod =
+        WithoutLeadingZeros(Joined({form.integer, number.fixedDigits, number.periodDigits}));
+    form.denominator = Joined({std::string(number.periodDigits.size(), '9'),
+                               std::string(number.fixedDigits.size(), '0')});
+    // The conversion found the fraction in lowest terms, so its denominator divides this one,
+    // and the quotient is the ggT.
+    const FractionResult& fraction = conversion.fraction;
+    form.divisor =
+        ExactQuotient(form.denominator, static_cast<std::uint32_t>(fraction.denominator));
+    form.numerator =
+        Product(form.divisor, static_cast<std::uint32_t>(std::llabs(fraction.numerator)));
+    return form;
+}
+
+// digits, the separator, and the period written out until it shows three digits, at least
+// twice: "16,666…". Nothing where that would be longer than a run is written.
+std::string Expanded(const SchoolForm& form, std::string_view integer, std::string_view fixed,
+                     std::string_view period) {
+    std::string fraction(fixed);
+    do {
+        fraction += period;
+    } while (fraction.size() < fixed.size() + 3 ||
+             fraction.size() < fixed.size() + 2 * period.size());
+    if (integer.size() + fraction.size() > kLongestWrittenRun) {
+        return {};
+    }
+    return Joined({integer, form.separator, fraction, "…"});
+}
+
+// "16,(6)" or, where short, "16,666…".
+std::string Shifted(const SchoolForm& form, std::string_view integer, std::string_view period) {
+    const std::string expanded = Expanded(form, integer, "", period);
+    if (!expanded.empty()) {
+        return expanded;
+    }
+    return Joined({WrittenDigits(integer), form.separator, "(", WrittenDigits(period), ")"});
+}
+
+// The chain's terms in turn, leaving out the optional ones while the line is too long.
+std::string FittingChain(const std::string& first, const std::vector<std::string>& optional,
+                         const std::string& last) {
+    Chain whole(first);
+    for (const std::string& term : optional) {
+        whole.Equals(term);
+    }
+    whole.Equals(last);
+    if (whole.Text().size() <= kLongestLine) {
+        return whole.Text();
+    }
+    return Chain(first).Equals(last).Text();
+}
+
+// For a period of nines: the decimal that ends which x equals, "0,2" for 0,1(9).
+std::string EndingDecimal(const SchoolForm& form, std::size_t places) {
+    std::string digits = Successor(form.beforePeriod);
+    if (digits.size() <= places) {
+        digits.insert(0, places + 1 - digits.size(), '0');
+    }
+    std::string fraction = digits.substr(digits.size() - places);
+    digits.resize(digits.size() - places);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return fraction.empty() ? digits : Joined({digits, form.separator, fraction});
+}
+
+// Whether the text is the number as WrittenPeriodNumber writes it, unshortened: compared
+// piece by piece, as a pasted period may run to megabytes.
+bool WrittenAsTheToolWritesIt(std::string_view text, const RepeatingDecimal& number,
+                              std::string_view separator) {
+    const auto take = [&text](std::string_view piece) {
+        if (!text.starts_with(piece)) {
+            return false;
+        }
+        text.remove_prefix(piece.size());
+        return true;
+    };
+    return take(number.negative ? "-" : "") && take(WithoutLeadingZeros(number.integerDigits)) &&
+           take(separator) && take(number.fixedDigits) && take("(") && take(number.periodDigits) &&
+           take(")") && text.empty();
+}
+
+// The typed text as the steps quote it.
+std::string WrittenTyped(const Conversion& conversion, const RepeatingDecimal& number,
+                         std::string_view separator) {
+    const std::string_view typed = Trimmed(conversion.text);
+    return WrittenAsTheToolWritesIt(typed, number, separator)
+               ? WrittenPeriodNumber(number, separator)
+               : WithLongRunsShortened(typed);
+}
+
+}  // namespace
+
+std::string WrittenPeriodNumber(const RepeatingDecimal& number, std::string_view separator) {
+    return Joined({number.negative ? "-" : "",
+                   WrittenDigits(WithoutLeadingZeros(number.integerDigits)), separator,
+                   WrittenDigits(number.fixedDigits), "(", WrittenDigits(number.periodDigits),
+                   ")"});
+}
+
+std::vector<std::string> PeriodRechenweg(const Conversion& conversion,
+                                         const RepeatingDecimal& number) {
+    const SchoolForm form = SchoolFormOf(conversion, number);
+    const std::size_t n = number.fixedDigits.size();
+    const std::size_t r = number.periodDigits.size();
+    const std::string typed = WrittenTyped(conversion, number, form.separator);
+    RepeatingDecimal magnitude = number;
+    magnitude.negative = false;
+    const std::string x = WrittenPeriodNumber(magnitude, form.separator);
+    const std::string canonical = WrittenPeriodNumber(number, form.separator);
+    const FractionResult& fraction = conversion.fraction;
+
+    std::vector<std::string> lines;
+    if (typed != canonical) {
+        lines.push_back(Joined({"Umgeschrieben: ", typed, " = ", canonical}));
+    }
+    if (number.negative) {
+        lines.emplace_back("Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.");
+    }
+    const std::string expandedX =
+        Expanded(form, form.integer, number.fixedDigits, number.periodDigits);
+    lines.push_back(Joined({"x = ", x, expandedX.empty() ? "" : " = ", expandedX}));
+
+    const std::string firstFactor = WrittenPowerOfTen(n);
+    const std::string secondFactor = WrittenPowerOfTen(n + r);
+    if (n > 0) {
+        lines.push_back(
+            Joined({"Mal ", firstFactor, ", damit die Periode direkt hinter dem Komma beginnt:"}));
+        lines.push_back(Joined(
+            {TimesX(firstFactor), " = ", Shifted(form, form.beforePeriod, number.periodDigits)}));
+    }
+    lines.push_back(
+        Joined({"Mal ", secondFactor, ", damit die erste Periode vor dem Komma steht:"}));
+    lines.push_back(Joined({TimesX(secondFactor), " = ",
+                            Shifted(form, form.throughFirstPeriod, number.periodDigits)}));
+    lines.emplace_back("Subtrahieren: Die Perioden hinter dem Komma fallen weg.");
+    lines.push_back(
+        Joined({TimesX(secondFactor), " − ", TimesX(firstFactor), " = ",
+                WrittenDigits(form.throughFirstPeriod), " − ", WrittenDigits(form.beforePeriod),
+                " = ", WrittenDigits(form.numerator)}));
+    const std::string denominator = WrittenDigits(form.denominator);
+    const std::string unreduced = WrittenFraction(form.numerator, form.denominator);
+    lines.push_back(Joined({TimesX(denominator), " = ", WrittenDigits(form.numerator)}));
+    const bool shortDenominator = form.denominator.size() <= kLongestWrittenRun;
+    lines.push_back(Joined({shortDenominator ? "Geteilt durch " : "Geteilt",
+                            shortDenominator ? denominator : "", ": x = ", unreduced}));
+    lines.push_back(Joined({"ggT(", WrittenDigits(form.numerator), "; ", denominator,
+                            ") = ", WrittenDigits(form.divisor)}));
+    // x has no sign; -2^31 has no positive twin in 32 bits.
+    const std::string reduced =
+        WrittenFraction(std::llabs(std::int64_t{fraction.numerator}), fraction.denominator);
+    if (form.divisor == "1") {
+        lines.push_back(Joined({"Der ggT ist 1: ", unreduced, " lässt sich nicht kürzen."}));
+    } else {
+        const std::string divisor =
+            form.divisor.size() > kLongestWrittenRun ? "dem ggT" : form.divisor;
+        lines.push_back(Joined({"Gekürzt mit ", divisor, ": ", unreduced, " = ", reduced}));
+    }
+
+    lines.emplace_back(
+        "Kurzform: eine 9 für jede Ziffer der Periode, eine 0 für jede Ziffer zwischen Komma und "
+        "Periode:");
+    const std::string rule = form.beforePeriod == "0"
+                                 ? WrittenFraction(form.throughFirstPeriod, form.denominator)
+                                 : Joined({"(", WrittenDigits(form.throughFirstPeriod), " − ",
+                                           WrittenDigits(form.beforePeriod), ")/", denominator});
+    lines.push_back(FittingChain(x, {rule, unreduced}, reduced));
+
+    if (number.periodDigits.find_first_not_of('9') == std::string::npos && !expandedX.empty()) {
+        const std::string ending = EndingDecimal(form, n);
+        lines.push_back(Joined({"Das zeigt: ", expandedX, " = ", ending}));
+        lines.push_back(Joined({"Die Neunen hören nie auf, darum fehlt bis ", ending, " nichts."}));
+    }
+    AppendResultLines(lines, typed, false, fraction);
+    return lines;
+}
+
+std::string PeriodSummary(const Conversion& conversion, const RepeatingDecimal& number) {
+    const std::string separator = platform::EncodeUtf8(conversion.decimalSeparator);
+    Chain summary(WrittenTyped(conversion, number, separator));
+    summary.Equals(WrittenPeriodNumber(number, separator));
+    // The fraction before reducing only where it is short: then it costs next to nothing.
+    if (number.integerDigits.size() + number.fixedDigits.size() + number.periodDigits.size() <=
+        kLongestWrittenRun) {
+        const SchoolForm form = SchoolFormOf(conversion, number);
+        summary.Equals(Joined({number.negative && form.numerator != "0" ? "-" : "",
+                               WrittenFraction(form.numerator, form.denominator)}));
+    }
+    summary.Equals(WrittenFraction(conversion.fraction));
+    if (HasMixedNumber(conversion.fraction)) {
+        summary.Equals(WrittenMixedNumber(conversion.fraction));
+    }
+    return summary.Text();
+}
+
+}  // namespace core

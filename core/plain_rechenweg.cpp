@@ -1,0 +1,221 @@
+// The Rechenweg of a plain decimal: from the number the tool holds, a power of ten as the
+// denominator, then reduced by the ggT.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "core/ggt.h"
+#include "core/rechenweg_kinds.h"
+#include "core/repeating_fraction.h"
+#include "core/written_number.h"
+#include "platform/exceptions.h"
+#include "platform/utf8.h"
+
+namespace core {
+namespace {
+
+constexpr std::int64_t kPowersOfTen[] = {1,
+                                         10,
+                                         100,
+                                         1'000,
+                                         10'000,
+                                         100'000,
+                                         1'000'000,
+                                         10'000'000,
+                                         100'000'000,
+                                         1'000'000'000,
+                                         10'000'000'000,
+                                         100'000'000'000,
+                                         1'000'000'000'000,
+                                         10'000'000'000'000,
+                                         100'000'000'000'000,
+                                         1'000'000'000'000'000,
+                                         10'000'000'000'000'000,
+                                         100'000'000'000'000'000,
+                                         1'000'000'000'000'000'000};
+
+// A number's significant digits and the place value of the last: digits · 10^exponent.
+struct Significant {
+    std::string digits;  // no leading or trailing zeros; empty for zero
+    long exponent = 0;
+};
+
+// The typed number's exact value. Its digits may run to megabytes: only positions are
+// searched, and the digits copied only when they are few enough to be the held ones.
+Significant TypedValue(const platform::PlainDecimal& number, std::size_t atMost) {
+    const std::string_view integer = number.integerDigits;
+    const std::string_view fraction = number.fractionDigits;
+    const std::size_t length = integer.size() + fraction.size();
+    const auto at = [&](std::size_t i) {
+        return i < integer.size() ? integer[i] : fraction[i - integer.size()];
+    };
+    std::size_t first = integer.find_first_not_of('0');
+    if (first == std::string_view::npos) {
+        const std::size_t inFraction = fraction.find_first_not_of('0');
+        if (inFraction == std::string_view::npos) {
+            return {};
+        }
+        first = integer.size() + inFraction;
+    }
+    std::size_t last = fraction.find_last_not_of('0');
+    last = last != std::string_view::npos ? integer.size() + last : integer.find_last_not_of('0');
+    Significant value;
+    value.exponent =
+        static_cast<long>(length - 1 - last) - static_cast<long>(fraction.size()) + number.exponent;
+    if (last - first + 1 > atMost) {
+        value.digits = "too many";  // differs from any held number
+        return value;
+    }
+    for (std::size_t i = first; i <= last; ++i) {
+        value.digits += at(i);
+    }
+    return value;
+}
+
+Significant HeldValue(const Decimal& decimal) {
+    Significant value{.digits = WrittenInteger(decimal.significand), .exponent = decimal.scale};
+    while (value.digits.back() == '0') {
+        value.digits.pop_back();
+        ++value.exponent;
+    }
+    return value;
+}
+
+// The plain number as the tool holds it, and the fraction it starts from.
+struct Held {
+    bool negative = false;
+    std::string written;  // "-0,75", with the user's separator
+    bool rounded = false;
+    std::int64_t numerator = 0;  // with its sign
+    std::int64_t denominator = 1;
+    int places = 0;  // digits after the separator
+};
+
+Held HeldNumber(const Conversion& conversion, const platform::PlainDecimal& number) {
+    Held held;
+    if (conversion.fraction.zeroInput) {
+        held.written.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict)
+        held.rounded = !TypedValue(number, 0).digits.empty();
+        return held;
+    }
+    const Decimal decimal = ShortestDecimal(std::fabs(conversion.held));
+    held.negative = std::signbit(conversion.held);
+    const Significant heldValue = HeldValue(decimal);
+    const Significant typedValue = TypedValue(number, heldValue.digits.size());
+    held.rounded = typedValue.digits != heldValue.digits ||
+                   typedValue.exponent != heldValue.exponent || number.negative != held.negative;
+
+    std::string digits = WrittenInteger(decimal.significand);
+    held.numerator = decimal.significand;
+    if (decimal.scale >= 0) {
+        digits.append(static_cast<std::size_t>(decimal.scale), '0');
+        held.numerator *= kPowersOfTen[decimal.scale];
+    } else {
+        held.places = -decimal.scale;
+        held.denominator = kPowersOfTen[held.places];
+        const auto places = static_cast<std::size_t>(held.places);
+        if (digits.size() <= places) {
+            digits.insert(0, places + 1 - digits.size(), '0');
+        }
+        const std::string_view allDigits = digits;
+        digits = Joined({allDigits.substr(0, allDigits.size() - places),
+                         platform::EncodeUtf8(conversion.decimalSeparator),
+                         allDigits.substr(allDigits.size() - places)});
+    }
+    if (held.negative) {
+        held.numerator = -held.numerator;
+    }
+    held.written = Joined({held.negative ? "-" : "", digits});
+    return held;
+}
+
+// The first line, where what was typed is not written as the held number.
+void AppendHowItIsHeld(std::vector<std::string>& lines, const std::string& typed,
+                       const Held& held) {
+    if (typed == held.written) {
+        return;
+    }
+    if (!held.rounded) {
+        lines.push_back(Joined({"Umgeschrieben: ", typed, " = ", held.written}));
+        return;
+    }
+    lines.push_back(Joined({"Gerundet: ", typed, " ≈ ", held.written}));
+    lines.emplace_back("Der Rechner speichert nur etwa 7 gültige Ziffern (einfache Genauigkeit).");
+    lines.push_back(Joined({"Weiter geht es mit ", held.written, "."}));
+}
+
+void AppendHint(std::vector<std::string>& lines, const Conversion& conversion,
+                const platform::PlainDecimal& number) {
+    const std::optional<RepeatingDecimal> meant = PeriodMeantBy(number);
+    if (!meant) {
+        return;
+    }
+    FractionResult fraction;
+    try {
+        fraction = ComputeFraction(*meant);
+    } catch (const platform::EInvalidOp&) {
+        return;  // no fraction with 32 bits to offer
+    }
+    const std::string period = meant->periodDigits;
+    const std::string written =
+        WrittenPeriodNumber(*meant, platform::EncodeUtf8(conversion.decimalSeparator));
+    lines.push_back(Joined({"Hinweis: Am Ende wiederholt sich ",
+                            period.size() == 1 ? "die Ziffer " : "die Ziffernfolge ", period,
+                            ". War eine Periode gemeint?"}));
+    lines.push_back(Joined({written, " = ", WrittenFraction(fraction)}));
+    lines.push_back(Joined({"Eingabe dafür: ", written}));
+}
+
+}  // namespace
+
+std::vector<std::string> PlainRechenweg(const Conversion& conversion,
+                                        const platform::PlainDecimal& number) {
+    const std::string typed = WithLongRunsShortened(Trimmed(number.text));
+    const Held held = HeldNumber(conversion, number);
+    const FractionResult& fraction = conversion.fraction;
+    std::vector<std::string> lines;
+    AppendHowItIsHeld(lines, typed, held);
+
+    const std::string unreduced = WrittenFraction(held.numerator, held.denominator);
+    if (held.places == 0) {
+        lines.push_back(Joined({held.written, " ist eine ganze Zahl, also ist der Nenner 1: ",
+                                held.written, " = ", unreduced}));
+    } else {
+        lines.push_back(Joined({held.written, " hat ", std::to_string(held.places),
+                                held.places == 1 ? " Nachkommastelle" : " Nachkommastellen",
+                                ", also ist der Nenner ", WrittenInteger(held.denominator), ":"}));
+        lines.push_back(Joined({held.written, " = ", unreduced}));
+        const std::uint64_t divisor = ggT(held.numerator, held.denominator);
+        lines.push_back(
+            Joined({"ggT(", WrittenInteger(std::llabs(held.numerator)), "; ",
+                    WrittenInteger(held.denominator), ") = ", std::to_string(divisor)}));
+        if (divisor == 1) {
+            lines.push_back(Joined({"Der ggT ist 1: ", unreduced, " lässt sich nicht kürzen."}));
+        } else {
+            lines.push_back(Joined({"Gekürzt mit ", std::to_string(divisor), ": ", unreduced, " = ",
+                                    WrittenFraction(fraction)}));
+        }
+    }
+    AppendResultLines(lines, typed, held.rounded, fraction);
+    AppendHint(lines, conversion, number);
+    return lines;
+}
+
+std::string PlainSummary(const Conversion& conversion, const platform::PlainDecimal& number) {
+    const Held held = HeldNumber(conversion, number);
+    Chain summary(WithLongRunsShortened(Trimmed(number.text)));
+    if (held.rounded) {
+        summary.RoundsTo(held.written);
+    } else {
+        summary.Equals(held.written);
+    }
+    summary.Equals(WrittenFraction(held.numerator, held.denominator));
+    summary.Equals(WrittenFraction(conversion.fraction));
+    if (HasMixedNumber(conversion.fraction)) {
+        summary.Equals(WrittenMixedNumber(conversion.fraction));
+    }
+    return summary.Text();
+}
+
+}  // namespace core

@@ -1,0 +1,129 @@
+#include "core/written_number.h"
+
+#include <array>
+#include <charconv>
+#include <cstdlib>
+
+namespace core {
+namespace {
+
+constexpr std::string_view kOverline = "\u0305";
+constexpr std::size_t kEndDigits = 4;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string Count(std::size_t digits) {
+    return Joined({" (", std::to_string(digits), " Ziffern)"});
+}
+
+}  // namespace
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::size_t length = 0;
+    for (const std::string_view part : parts) {
+        length += part.size();
+    }
+    std::string text;
+    text.reserve(length);
+    for (const std::string_view part : parts) {
+        text.append(part);
+    }
+    return text;
+}
+
+std::string WrittenDigits(std::string_view digits) {
+    if (digits.size() <= kLongestWrittenRun) {
+        return std::string(digits);
+    }
+    return Joined({digits.substr(0, kEndDigits), "…", digits.substr(digits.size() - kEndDigits),
+                   Count(digits.size())});
+}
+
+// A byte loop, as a pasted text may hold a megabyte of digits.
+std::string WithLongRunsShortened(std::string_view text) {
+    std::string written;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IsDigit(text[i])) {
+            written += text[i++];
+            continue;
+        }
+        // A run of digits, each perhaps with its overline: count them, and note where the
+        // fifth begins.
+        const std::size_t start = i;
+        std::size_t headEnd = start;
+        std::size_t count = 0;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i;
+            if (text.substr(i, kOverline.size()) == kOverline) {
+                i += kOverline.size();
+            }
+            if (++count == kEndDigits) {
+                headEnd = i;
+            }
+        }
+        if (count <= kLongestWrittenRun) {
+            written += text.substr(start, i - start);
+            continue;
+        }
+        // Back over the last four digits: a digit is where an overline does not begin.
+        std::size_t tailStart = i;
+        for (std::size_t digitsLeft = kEndDigits; digitsLeft > 0;) {
+            --tailStart;
+            if (IsDigit(text[tailStart])) {
+                --digitsLeft;
+            }
+        }
+        written += Joined({text.substr(start, headEnd - start), "…",
+                           text.substr(tailStart, i - tailStart), Count(count)});
+    }
+    return written;
+}
+
+std::string WrittenInteger(std::int64_t value) {
+    std::array<char, 24> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
+}
+
+std::string WrittenFraction(std::int64_t numerator, std::int64_t denominator) {
+    return Joined({WrittenInteger(numerator), "/", WrittenInteger(denominator)});
+}
+
+std::string WrittenFraction(const FractionResult& fraction) {
+    return WrittenFraction(fraction.numerator, fraction.denominator);
+}
+
+std::string WrittenFraction(std::string_view numeratorDigits, std::string_view denominatorDigits) {
+    return Joined({WrittenDigits(numeratorDigits), "/", WrittenDigits(denominatorDigits)});
+}
+
+bool HasMixedNumber(const FractionResult& fraction) {
+    return fraction.denominator != 1 && std::llabs(fraction.numerator) > fraction.denominator;
+}
+
+std::string WrittenMixedNumber(const FractionResult& fraction) {
+    const std::int64_t magnitude = std::llabs(fraction.numerator);
+    return Joined({fraction.numerator < 0 ? "-" : "",
+                   WrittenInteger(magnitude / fraction.denominator), " ",
+                   WrittenFraction(magnitude % fraction.denominator, fraction.denominator)});
+}
+
+std::string WrittenPowerOfTen(std::size_t exponent) {
+    if (exponent + 1 > kLongestWrittenRun) {
+        return Joined({"10^", std::to_string(exponent)});
+    }
+    return Joined({"1", std::string(exponent, '0')});
+}
+
+std::string TimesX(std::string_view writtenCoefficient) {
+    if (writtenCoefficient == "1") {
+        return "x";
+    }
+    const bool plainDigits =
+        writtenCoefficient.find_first_not_of("0123456789") == std::string::npos;
+    return Joined({writtenCoefficient, plainDigits ? "x" : "·x"});
+}
+
+}  // namespace core

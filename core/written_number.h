@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/fraction.h"
+
+namespace core {
+
+// How the Rechenweg writes numbers. A run of more digits than this is shortened in its
+// middle, "0103…0927 (96 Ziffern)", so that a line stays short for any input.
+inline constexpr std::size_t kLongestWrittenRun = 30;
+
+// The parts one after the other. (GCC 12 warns falsely, -Wrestrict, on some chains of
+// operator+ that begin with a literal.)
+std::string Joined(std::initializer_list<std::string_view> parts);
+
+// Digits as they are, or shortened when the run is too long.
+std::string WrittenDigits(std::string_view digits);
+
+// A typed text with every run of digits shortened that is too long; a digit with its
+// combining overline counts as one.
+std::string WithLongRunsShortened(std::string_view text);
+
+std::string WrittenInteger(std::int64_t value);
+
+// "-5/10": the sign on the numerator.
+std::string WrittenFraction(std::int64_t numerator, std::int64_t denominator);
+std::string WrittenFraction(const FractionResult& fraction);
+
+// A fraction of digits, shortened where long: "1030…0927 (95 Ziffern)/9999…9999 (96 Ziffern)".
+std::string WrittenFraction(std::string_view numeratorDigits, std::string_view denominatorDigits);
+
+// An improper fraction as a whole number and a proper fraction: "-2 3/4".
+std::string WrittenMixedNumber(const FractionResult& fraction);
+
+// Whether the fraction is greater than 1 in size and no whole number.
+bool HasMixedNumber(const FractionResult& fraction);
+
+// 10^exponent in digits, "10^97" beyond the longest run.
+std::string WrittenPowerOfTen(std::size_t exponent);
+
+// coefficient times x: "90x", "x" for 1, "10^97·x" and "9999…0000 (97 Ziffern)·x".
+std::string TimesX(std::string_view writtenCoefficient);
+
+}  // namespace core

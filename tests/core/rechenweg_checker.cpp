@@ -1,0 +1,644 @@
+#include "core/rechenweg_checker.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+#include "fuzz/big_int.h"
+#include "fuzz/reference_decimal.h"
+#include "support/joined.h"
+
+namespace {
+
+using reference::BigInt;
+
+// A signed fraction of big integers, not necessarily in lowest terms.
+struct Rational {
+    bool negative = false;
+    BigInt numerator;
+    BigInt denominator{1};
+};
+
+Rational Whole(BigInt value) {
+    return {.negative = false, .numerator = std::move(value), .denominator = BigInt(1)};
+}
+
+Rational Negated(Rational value) {
+    value.negative = !value.negative && !value.numerator.IsZero();
+    return value;
+}
+
+Rational Plus(const Rational& a, const Rational& b) {
+    BigInt left = Product(a.numerator, b.denominator);
+    BigInt right = Product(b.numerator, a.denominator);
+    Rational sum{.negative = a.negative,
+                 .numerator = BigInt(),
+                 .denominator = Product(a.denominator, b.denominator)};
+    if (a.negative == b.negative) {
+        sum.numerator = Sum(left, right);
+    } else if (Compare(left, right) >= 0) {
+        left.Subtract(right);
+        sum.numerator = std::move(left);
+    } else {
+        right.Subtract(left);
+        sum.numerator = std::move(right);
+        sum.negative = b.negative;
+    }
+    sum.negative = sum.negative && !sum.numerator.IsZero();
+    return sum;
+}
+
+Rational Minus(const Rational& a, const Rational& b) {
+    return Plus(a, Negated(b));
+}
+
+Rational Times(const Rational& a, const Rational& b) {
+    Rational product{.negative = a.negative != b.negative,
+                     .numerator = Product(a.numerator, b.numerator),
+                     .denominator = Product(a.denominator, b.denominator)};
+    product.negative = product.negative && !product.numerator.IsZero();
+    return product;
+}
+
+Rational Over(const Rational& a, const Rational& b) {
+    if (b.numerator.IsZero()) {
+        throw std::runtime_error("division by zero");
+    }
+    return Times(a,
+                 {.negative = b.negative, .numerator = b.denominator, .denominator = b.numerator});
+}
+
+int Compare(const Rational& a, const Rational& b) {
+    const Rational difference = Minus(a, b);
+    if (difference.numerator.IsZero()) {
+        return 0;
+    }
+    return difference.negative ? -1 : 1;
+}
+
+std::optional<BigInt> AsNaturalNumber(const Rational& value) {
+    auto [quotient, remainder] = reference::Divide(value.numerator, value.denominator);
+    if (!remainder.IsZero() || value.negative) {
+        return std::nullopt;
+    }
+    return quotient;
+}
+
+// An exact value, or one known to lie in [low, high]: a decimal whose expansion goes on,
+// "0,1666…".
+struct Value {
+    Rational low;
+    Rational high;
+    bool exact = true;
+    bool mixedNumber = false;  // "2 3/4", with a proper fraction
+};
+
+Value Exact(Rational value) {
+    Value result{.low = value, .high = std::move(value), .exact = true, .mixedNumber = false};
+    return result;
+}
+
+const Rational& Of(const Value& value) {
+    if (!value.exact) {
+        throw std::runtime_error("a number with \"…\" in a calculation");
+    }
+    return value.low;
+}
+
+bool Overlap(const Value& a, const Value& b) {
+    return Compare(a.low, b.high) <= 0 && Compare(b.low, a.high) <= 0;
+}
+
+Rational PowerOfTen(long exponent) {
+    if (exponent >= 0) {
+        return Whole(reference::PowerOfTen(exponent));
+    }
+    return {
+        .negative = false, .numerator = BigInt(1), .denominator = reference::PowerOfTen(-exponent)};
+}
+
+// The exact numbers that a shortened "0103…0927 (96 Ziffern)" may stand for, by its ends
+// and its length.
+using RunKey = std::tuple<std::string, std::string, std::size_t>;
+
+RunKey KeyOf(const std::string& digits) {
+    return {digits.substr(0, 4), digits.substr(digits.size() - 4), digits.size()};
+}
+
+std::string WithoutLeadingZeros(const std::string& digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
+
+struct Context {
+    std::string separator;
+    std::map<RunKey, std::string> runs;
+    std::optional<Rational> x;
+};
+
+// The typed text's digit runs and, for a period, the numbers of its school form, computed
+// here from the typed digits alone.
+std::map<RunKey, std::string> LongRunsOf(std::string_view typed, std::string_view separator) {
+    std::vector<std::string> numbers;
+    std::string run;
+    for (const char c : std::string(typed) + " ") {
+        if (c >= '0' && c <= '9') {
+            run += c;
+        } else if (!run.empty()) {
+            numbers.push_back(run);
+            numbers.push_back(WithoutLeadingZeros(run));
+            run.clear();
+        }
+    }
+    if (const auto number = reference::Parse(typed, separator); number && !number->period.empty()) {
+        const std::string& period = number->period;
+        const auto fixed = static_cast<std::size_t>(-number->exponent);
+        const BigInt throughPeriod = reference::FromDigits(number->digits + period);
+        BigInt difference = throughPeriod;
+        difference.Subtract(reference::FromDigits(number->digits));
+        const std::string denominator = std::string(period.size(), '9') + std::string(fixed, '0');
+        numbers.push_back(WithoutLeadingZeros(number->digits));
+        numbers.push_back(WithoutLeadingZeros(number->digits + period));
+        numbers.push_back(reference::ToDigits(difference));
+        numbers.push_back(denominator);
+        numbers.push_back(reference::ToDigits(
+            reference::GreatestCommonDivisor(difference, reference::FromDigits(denominator))));
+    }
+    std::map<RunKey, std::string> runs;
+    for (const std::string& digits : numbers) {
+        if (digits.size() > 8) {
+            const auto [place, fresh] = runs.emplace(KeyOf(digits), digits);
+            if (!fresh && place->second != digits) {
+                place->second.clear();  // two numbers fit: the shortening names neither
+            }
+        }
+    }
+    return runs;
+}
+
+constexpr std::string_view kMinus = "\u2212";
+constexpr std::string_view kDot = "\u00B7";
+constexpr std::string_view kEllipsis = "\u2026";
+constexpr std::string_view kOverline = "\u0305";
+
+// A term of a chain: numbers as the tool writes them, "x" and its multiples, "10^k",
+// differences, fractions, mixed numbers, brackets and ggT(a; b).
+class TermReader {
+  public:
+    TermReader(std::string_view text, Context& context) : text_(text), context_(context) {}
+
+    Value Read() {
+        Value value = Difference();
+        if (!text_.empty()) {
+            throw std::runtime_error(Joined({"cannot read on at \"", text_, "\""}));
+        }
+        return value;
+    }
+
+  private:
+    bool Take(std::string_view s) {
+        if (!text_.starts_with(s)) {
+            return false;
+        }
+        text_.remove_prefix(s.size());
+        return true;
+    }
+    void Expect(std::string_view s) {
+        if (!Take(s)) {
+            throw std::runtime_error(Joined({"expected \"", s, "\" at \"", text_, "\""}));
+        }
+    }
+    bool AtDigit(std::size_t offset = 0) const {
+        return text_.size() > offset && text_[offset] >= '0' && text_[offset] <= '9';
+    }
+    std::string Digits() {
+        std::string digits;
+        while (AtDigit()) {
+            digits += text_.front();
+            text_.remove_prefix(1);
+        }
+        return digits;
+    }
+
+    // Digits, or a shortened run read back as the number it stands for.
+    std::string DigitRun() {
+        std::string head = Digits();
+        if (!text_.starts_with(kEllipsis) || !AtDigit(kEllipsis.size())) {
+            return head;
+        }
+        Expect(kEllipsis);
+        const std::string tail = Digits();
+        Expect(" (");
+        const std::size_t count = std::stoul(Digits());
+        Expect(" Ziffern)");
+        const auto run = context_.runs.find({head, tail, count});
+        if (run == context_.runs.end() || run->second.empty()) {
+            throw std::runtime_error(
+                Joined({"\"", head, "…", tail, "\" shortens no number of the input"}));
+        }
+        return run->second;
+    }
+
+    Value Difference() {
+        Value value = Signed();
+        while (text_.starts_with(" ") && text_.substr(1).starts_with(kMinus)) {
+            Expect(" ");
+            Expect(kMinus);
+            Expect(" ");
+            value = Exact(Minus(Of(value), Of(Signed())));
+        }
+        return value;
+    }
+
+    Value Signed() {
+        if (Take("-")) {
+            Value value = Signed();
+            return {.low = Negated(value.high),
+                    .high = Negated(value.low),
+                    .exact = value.exact,
+                    .mixedNumber = value.mixedNumber};
+        }
+        Take("+");
+        return Quotient();
+    }
+
+    Value Quotient() {
+        const std::string_view before = text_;
+        Value value = Primary();
+        const std::string_view read = before.substr(0, before.size() - text_.size());
+        const bool integer = read.find_first_not_of("0123456789") == std::string_view::npos;
+        if (integer && text_.starts_with(" ") && AtDigit(1)) {
+            Expect(" ");
+            const Rational numerator = Of(Primary());
+            Expect("/");
+            const Rational denominator = Of(Primary());
+            if (numerator.numerator.IsZero() || Compare(numerator, denominator) >= 0) {
+                throw std::runtime_error("the mixed number's fraction is not proper");
+            }
+            Value mixed = Exact(Plus(Of(value), Over(numerator, denominator)));
+            mixed.mixedNumber = true;
+            return mixed;
+        }
+        if (Take("/")) {
+            return Exact(Over(Of(value), Of(Primary())));
+        }
+        return value;
+    }
+
+    Value TimesX(Value coefficient) {
+        if (Take(kDot)) {
+            Expect("x");
+        } else if (!Take("x")) {
+            return coefficient;
+        }
+        if (!context_.x) {
+            throw std::runtime_error("x before it is said what x is");
+        }
+        return Exact(Times(Of(coefficient), *context_.x));
+    }
+
+    Value Primary() {
+        if (Take("ggT(")) {
+            const std::optional<BigInt> a = AsNaturalNumber(Of(Difference()));
+            Expect("; ");
+            const std::optional<BigInt> b = AsNaturalNumber(Of(Difference()));
+            Expect(")");
+            if (!a || !b) {
+                throw std::runtime_error("ggT of numbers that are not natural");
+            }
+            return Exact(Whole(reference::GreatestCommonDivisor(*a, *b)));
+        }
+        if (Take("(")) {
+            Value value = Difference();
+            Expect(")");
+            return value;
+        }
+        if (Take("10^")) {
+            return TimesX(Exact(PowerOfTen(std::stol(Digits()))));
+        }
+        if (text_.starts_with("x")) {
+            return TimesX(Exact(Whole(BigInt(1))));
+        }
+        return TimesX(Number());
+    }
+
+    // Digits, the separator, digits, a period in brackets or overlined, an exponent, "…".
+    Value Number() {
+        const std::string integer = DigitRun();
+        std::string fixed;
+        std::string period;
+        const bool separator = Take(context_.separator);
+        if (integer.empty() && !separator) {
+            throw std::runtime_error(Joined({"no number at \"", text_, "\""}));
+        }
+        if (separator) {
+            fixed = DigitRun();
+            // A typed "0,16̅": the last digit read and every digit after it is overlined.
+            if (!fixed.empty() && Take(kOverline)) {
+                period = fixed.substr(fixed.size() - 1);
+                fixed.pop_back();
+                while (AtDigit() && text_.substr(1).starts_with(kOverline)) {
+                    period += text_.front();
+                    text_.remove_prefix(1 + kOverline.size());
+                }
+            } else if (Take("(")) {
+                period = DigitRun();
+                Expect(")");
+            }
+        }
+        long exponent = 0;
+        if (Take("e") || Take("E")) {
+            const bool negative = Take("-");
+            if (!negative) {
+                Take("+");
+            }
+            const std::string digits = Digits();
+            exponent = digits.empty() ? 0 : std::stol(digits);
+            exponent = negative ? -exponent : exponent;
+        }
+        const auto places = static_cast<long>(fixed.size());
+        Rational value = Over(Whole(reference::FromDigits(integer + fixed)), PowerOfTen(places));
+        if (!period.empty()) {
+            BigInt difference = reference::FromDigits(integer + fixed + period);
+            difference.Subtract(reference::FromDigits(integer + fixed));
+            BigInt nines = reference::PowerOfTen(static_cast<long>(period.size()));
+            nines.Subtract(BigInt(1));
+            value = {.negative = false,
+                     .numerator = std::move(difference),
+                     .denominator = Product(nines, reference::PowerOfTen(places))};
+        }
+        value = Times(value, PowerOfTen(exponent));
+        if (Take(kEllipsis)) {
+            return {.low = value,
+                    .high = Plus(value, PowerOfTen(-places)),
+                    .exact = false,
+                    .mixedNumber = false};
+        }
+        return Exact(value);
+    }
+
+    std::string_view text_;
+    Context& context_;
+};
+
+Value ReadTerm(std::string_view term, Context& context) {
+    return TermReader(term, context).Read();
+}
+
+// The chain of a line: what follows its last ": ", or the whole line.
+std::string_view ChainOf(std::string_view line) {
+    const std::size_t colon = line.rfind(": ");
+    return colon == std::string_view::npos ? line : line.substr(colon + 2);
+}
+
+struct Link {
+    std::string_view term;
+    bool rounded = false;  // joined to the term before by "≈"
+};
+
+// The terms of a chain, or none for prose.
+std::vector<Link> LinksOf(std::string_view chain) {
+    std::vector<Link> links;
+    bool rounded = false;
+    while (true) {
+        const std::size_t equals = chain.find(" = ");
+        const std::size_t about = chain.find(" \u2248 ");
+        const std::size_t next = std::min(equals, about);
+        if (next == std::string_view::npos) {
+            break;
+        }
+        links.push_back({.term = chain.substr(0, next), .rounded = rounded});
+        rounded = next == about;
+        chain.remove_prefix(next + (rounded ? 5 : 3));
+    }
+    if (!links.empty()) {
+        links.push_back({.term = chain, .rounded = rounded});
+    }
+    return links;
+}
+
+std::size_t CodePoints(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+// Whether the typed fraction digits end in a digit typed three times or a block of two or
+// three typed twice, not all zeros.
+bool AsksForAHint(std::string_view typed, std::string_view separator) {
+    const auto number = reference::Parse(typed, separator);
+    if (!number || !number->period.empty() || typed.find_first_of("eE") != std::string_view::npos) {
+        return false;
+    }
+    const std::size_t at = typed.find(separator);
+    if (at == std::string_view::npos) {
+        return false;
+    }
+    std::string fraction;
+    for (const char c : typed.substr(at + separator.size())) {
+        if (c >= '0' && c <= '9') {
+            fraction += c;
+        }
+    }
+    for (const auto& [length, times] : {std::pair{1U, 3U}, {2U, 2U}, {3U, 2U}}) {
+        if (fraction.size() < length * times) {
+            continue;
+        }
+        const std::string block = fraction.substr(fraction.size() - length);
+        bool repeated = block.find_first_not_of('0') != std::string::npos;
+        for (std::size_t i = 1; i < times; ++i) {
+            repeated =
+                repeated && fraction.substr(fraction.size() - (i + 1) * length, length) == block;
+        }
+        if (repeated) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos
+               ? std::string_view()
+               : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The numbers whose expansion begins with the digits of value, places of them after the
+// separator: [value, value + 10^-places] in size.
+Value Begun(const Value& value, std::size_t places) {
+    const Rational step = PowerOfTen(-static_cast<long>(places));
+    const Rational& digits = Of(value);
+    return {.low = digits.negative ? Minus(digits, step) : digits,
+            .high = digits.negative ? digits : Plus(digits, step),
+            .exact = false,
+            .mixedNumber = false};
+}
+
+// What the checks compare with: the typed number read here, and the result in the boxes.
+struct Expected {
+    Context context;
+    std::string_view trimmed;
+    Value typed;
+    Rational result;
+    std::string resultText;
+    bool rounded = false;
+    bool mixedNumber = false;
+
+    Expected(std::string_view typedText, char separator, std::int64_t numerator,
+             std::int64_t denominator)
+        : context{.separator = std::string(1, separator),
+                  .runs = LongRunsOf(typedText, std::string(1, separator)),
+                  .x = std::nullopt},
+          trimmed(Trimmed(typedText)),
+          typed(ReadTerm(trimmed, context)),
+          result{.negative = numerator < 0,
+                 .numerator = reference::FromDigits(std::to_string(std::llabs(numerator))),
+                 .denominator = reference::FromDigits(std::to_string(denominator))},
+          resultText(std::to_string(numerator) + "/" + std::to_string(denominator)),
+          rounded(Compare(Of(typed), result) != 0),
+          mixedNumber(denominator != 1 && std::llabs(numerator) > denominator) {}
+};
+
+// Reads the terms of a chain and checks that "=" and "≈" hold between them. Sets x where
+// the chain says what x is.
+std::vector<Value> ReadChain(const std::vector<Link>& links, Context& context,
+                             const std::function<void(const std::string&)>& problem) {
+    std::vector<Value> values;
+    try {
+        for (const Link& link : links) {
+            if (link.term == "x" && values.empty() && links.size() > 1) {
+                context.x = Of(ReadTerm(links[1].term, context));
+            }
+            values.push_back(ReadTerm(link.term, context));
+        }
+    } catch (const std::exception& error) {
+        problem(Joined({"cannot read it: ", error.what()}));
+        return {};
+    }
+    for (std::size_t k = 1; k < values.size(); ++k) {
+        const bool equal = Overlap(values[k - 1], values[k]);
+        if (!links[k].rounded && !equal) {
+            problem(Joined({"\"", links[k - 1].term, " = ", links[k].term, "\" does not hold"}));
+        }
+        if (links[k].rounded && equal && values[k - 1].exact && values[k].exact) {
+            problem("\"≈\" between equal numbers");
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckRechenweg(const std::vector<std::string>& lines,
+                                        std::string_view typed, char separator,
+                                        std::int64_t numerator, std::int64_t denominator) {
+    std::vector<std::string> problems = CheckSize(lines);
+    Expected expected(typed, separator, numerator, denominator);
+    bool sawResult = false;
+    bool sawMixedNumber = false;
+    bool sawHint = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const auto problem = [&problems, &line](const std::string& what) {
+            problems.push_back(Joined({"\"", line, "\": ", what}));
+        };
+        const std::vector<Link> links = LinksOf(ChainOf(line));
+        const std::vector<Value> values = ReadChain(links, expected.context, problem);
+        if (values.size() != links.size()) {
+            continue;
+        }
+        if (i == 0 && expected.rounded &&
+            (values.size() < 2 || !links[1].rounded ||
+             Compare(Of(values[0]), Of(expected.typed)) != 0)) {
+            problem("the tool rounded the typed number, and the first line does not say so");
+        }
+        if (line.starts_with("Ergebnis: ")) {
+            sawResult = true;
+            if (values.size() != 2 || Compare(Of(values[0]), Of(expected.typed)) != 0 ||
+                links[1].term != expected.resultText || links[1].rounded != expected.rounded) {
+                problem(Joined({"does not join the typed number to ", expected.resultText,
+                                expected.rounded ? " by \"≈\"" : " by \"=\""}));
+            }
+        }
+        if (line.starts_with("Als gemischte Zahl: ")) {
+            sawMixedNumber = true;
+            if (values.size() != 2 || links[0].term != expected.resultText ||
+                !values[1].mixedNumber) {
+                problem(Joined({"no mixed number of ", expected.resultText}));
+            }
+        }
+        if (line.starts_with("Hinweis: ")) {
+            sawHint = true;
+            // The next line names the period and its fraction; the typed digits begin it.
+            const std::vector<Link> hint =
+                i + 1 < lines.size() ? LinksOf(lines[i + 1]) : std::vector<Link>{};
+            const std::size_t places =
+                expected.trimmed.size() - expected.trimmed.find(separator) - 1;
+            if (hint.empty() || !Overlap(Begun(expected.typed, places),
+                                         ReadTerm(hint.front().term, expected.context))) {
+                problem("the typed digits do not begin the period of the hint");
+            }
+        }
+    }
+    if (!sawResult) {
+        problems.emplace_back("no line begins with \"Ergebnis: \"");
+    }
+    if (sawMixedNumber != expected.mixedNumber) {
+        problems.emplace_back(sawMixedNumber ? "a mixed number where none belongs"
+                                             : "no mixed number");
+    }
+    if (sawHint != AsksForAHint(expected.trimmed, std::string(1, separator))) {
+        problems.emplace_back(sawHint ? "a hint where none belongs" : "no hint for a period");
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckSummary(std::string_view summary, std::string_view typed,
+                                      char separator, std::int64_t numerator,
+                                      std::int64_t denominator) {
+    std::vector<std::string> problems;
+    const auto problem = [&problems](const std::string& what) { problems.push_back(what); };
+    Expected expected(typed, separator, numerator, denominator);
+    if (CodePoints(summary) > 200) {
+        problem("longer than 200 characters");
+    }
+    const std::vector<Link> links = LinksOf(summary);
+    const std::vector<Value> values = ReadChain(links, expected.context, problem);
+    if (values.size() < 2 || values.size() != links.size()) {
+        problem("no chain from the typed number to the result");
+        return problems;
+    }
+    if (Compare(Of(values.front()), Of(expected.typed)) != 0 ||
+        links[1].rounded != expected.rounded) {
+        problem(Joined({"does not begin with the typed number, joined by ",
+                        expected.rounded ? "\"≈\"" : "\"=\""}));
+    }
+    const std::size_t resultAt = values.size() - (expected.mixedNumber ? 2 : 1);
+    if (links[resultAt].term != expected.resultText ||
+        values.back().mixedNumber != expected.mixedNumber) {
+        problem(Joined({"does not end in ", expected.resultText,
+                        expected.mixedNumber ? " and its mixed number" : ""}));
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckSize(const std::vector<std::string>& lines) {
+    std::vector<std::string> problems;
+    std::size_t bytes = 0;
+    for (const std::string& line : lines) {
+        bytes += line.size() + 1;
+        if (CodePoints(line) > 100) {
+            problems.push_back(Joined({"\"", line, "\": longer than 100 characters"}));
+        }
+    }
+    if (bytes > 4096) {
+        problems.push_back(Joined({"the text has ", std::to_string(bytes), " bytes"}));
+    }
+    return problems;
+}

@@ -1,0 +1,154 @@
+#include "core/rechenweg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/rechenweg_checker.h"
+
+namespace {
+
+using core::ConvertText;
+using core::RechenwegOf;
+using core::SummaryOf;
+
+struct RechenwegCase {
+    const char* name;
+    std::string text;
+    char separator = ',';
+};
+
+void PrintTo(const RechenwegCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
+
+std::string Shown(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += "\n  " + line;
+    }
+    return text;
+}
+
+class RechenwegTest : public testing::TestWithParam<RechenwegCase> {};
+
+// Every Rechenweg is read back by a checker that shares no code with the tool.
+TEST_P(RechenwegTest, HoldsWhenReadBack) {
+    const RechenwegCase& c = GetParam();
+    const core::Conversion conversion =
+        ConvertText(c.text, static_cast<char32_t>(static_cast<unsigned char>(c.separator)));
+    const std::vector<std::string> lines = RechenwegOf(conversion);
+    const core::FractionResult& fraction = conversion.fraction;
+    for (const std::string& problem :
+         CheckRechenweg(lines, c.text, c.separator, fraction.numerator, fraction.denominator)) {
+        ADD_FAILURE() << problem << Shown(lines);
+    }
+    // The summary is the same road in one line: it holds, and says the same.
+    const std::string summary = SummaryOf(conversion);
+    for (const std::string& problem :
+         CheckSummary(summary, c.text, c.separator, fraction.numerator, fraction.denominator)) {
+        ADD_FAILURE() << problem << "\n  " << summary;
+    }
+}
+
+constexpr char kNinetySeventh[] =
+    "0103092783505154639175257731958762886597938144329896907216494845360824742268041237113402"
+    "06185567";
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RechenwegTest,
+    testing::Values(
+        RechenwegCase{"three_quarters", "0,75"}, RechenwegCase{"lowest_terms_already", "0,7"},
+        RechenwegCase{"whole_number", "12"}, RechenwegCase{"negative", "-0,5"},
+        RechenwegCase{"mixed_number", "2,75"}, RechenwegCase{"negative_mixed_number", "-2,75"},
+        RechenwegCase{"blanks_around", " 2,5 "}, RechenwegCase{"full_stop", "0.75", '.'},
+        // Another notation of the same number.
+        RechenwegCase{"exponent", "1e-3"}, RechenwegCase{"trailing_zero", "0,50"},
+        RechenwegCase{"plus_sign", "+3"}, RechenwegCase{"separator_first", ",5"},
+        RechenwegCase{"exponent_letter_alone", "1e"}, RechenwegCase{"large_exponent", "1,5e3"},
+        // Held as a single: about seven digits.
+        RechenwegCase{"rounded_whole_number", "123456789"},
+        RechenwegCase{"rounded_fraction", "0,123456789"}, RechenwegCase{"rounded_to_zero", "1e-46"},
+        RechenwegCase{"rounded_with_a_hint", "0,333333333333"}, RechenwegCase{"zero", "0"},
+        RechenwegCase{"negative_zero", "-0"}, RechenwegCase{"lone_separator", ","},
+        // Periods.
+        RechenwegCase{"sixth", "0,1(6)"}, RechenwegCase{"third", "0,(3)"},
+        RechenwegCase{"nines_after_two", "2,(9)"}, RechenwegCase{"nines_are_one", "0,(9)"},
+        RechenwegCase{"nines_after_a_digit", "0,1(9)"}, RechenwegCase{"negative_period", "-1,1(6)"},
+        RechenwegCase{"whole_part", "1,2(34)"}, RechenwegCase{"overline", "0,16\u0305"},
+        RechenwegCase{"overline_on_two", "0,1\u03056\u0305"},
+        RechenwegCase{"leading_zeros_and_plus", "+00,(142857)"},
+        RechenwegCase{"period_of_zeros", "0,(0)"}, RechenwegCase{"full_stop_period", "0.1(6)", '.'},
+        RechenwegCase{"most_negative", "-2147483648,(0)"},
+        RechenwegCase{"ninety_seventh", "0,(" + std::string(kNinetySeventh) + ")"},
+        RechenwegCase{"long_period_after_digits", "0,25(" + std::string(kNinetySeventh) + ")"},
+        // Hints, and texts that just miss one.
+        RechenwegCase{"hint_one_digit", "0,333"}, RechenwegCase{"hint_after_a_digit", "0,1666"},
+        RechenwegCase{"hint_two_digits", "0,4545"}, RechenwegCase{"hint_three_digits", "0,123123"},
+        RechenwegCase{"hint_nines", "0,9999"}, RechenwegCase{"hint_negative", "-3,1666"},
+        RechenwegCase{"no_hint_twice", "0,33"}, RechenwegCase{"no_hint_zeros", "0,3000"},
+        RechenwegCase{"no_hint_block_once", "0,121"},
+        RechenwegCase{"no_hint_with_exponent", "0,333e0"}),
+    [](const testing::TestParamInfo<RechenwegCase>& info) { return std::string(info.param.name); });
+
+// The school's wording, line by line, for the two examples pupils meet first.
+TEST(RechenwegTextTest, ReadsAsAtSchool) {
+    EXPECT_EQ(RechenwegOf(ConvertText("0,75", U',')),
+              (std::vector<std::string>{
+                  "0,75 hat 2 Nachkommastellen, also ist der Nenner 100:", "0,75 = 75/100",
+                  "ggT(75; 100) = 25", "Gekürzt mit 25: 75/100 = 3/4", "Ergebnis: 0,75 = 3/4"}));
+    EXPECT_EQ(
+        RechenwegOf(ConvertText("0,1(6)", U',')),
+        (std::vector<std::string>{
+            "x = 0,1(6) = 0,1666…",
+            "Mal 10, damit die Periode direkt hinter dem Komma beginnt:", "10x = 1,666…",
+            "Mal 100, damit die erste Periode vor dem Komma steht:", "100x = 16,666…",
+            "Subtrahieren: Die Perioden hinter dem Komma fallen weg.", "100x − 10x = 16 − 1 = 15",
+            "90x = 15", "Geteilt durch 90: x = 15/90", "ggT(15; 90) = 15",
+            "Gekürzt mit 15: 15/90 = 1/6",
+            "Kurzform: eine 9 für jede Ziffer der Periode, eine 0 für jede Ziffer zwischen Komma "
+            "und Periode:",
+            "0,1(6) = (16 − 1)/90 = 15/90 = 1/6", "Ergebnis: 0,1(6) = 1/6"}));
+}
+
+std::string Repeated(std::string_view block, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) {
+        text += block;
+    }
+    return text;
+}
+
+// A megabyte still gives a Rechenweg of a few lines, its long numbers shortened: the
+// numbers of a period of a million digits come from one pass of long division.
+TEST(RechenwegLengthTest, AMegabyteGivesAShortText) {
+    const std::string sevenths = Repeated("142857", 166'667);
+    const std::string texts[] = {
+        "0,(" + sevenths + ")",
+        "0,1(" + sevenths + ")",
+        "0," + std::string(1'000'000, '3'),
+        "0," + Repeated("3\u0305", 1'000'000),
+        std::string(1'000'000, '0') + "1,(0)",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 12));
+        const std::vector<std::string> lines = RechenwegOf(ConvertText(text, U','));
+        for (const std::string& problem : CheckSize(lines)) {
+            ADD_FAILURE() << problem;
+        }
+        EXPECT_LE(SummaryOf(ConvertText(text, U',')).size(), 200U);
+    }
+    const std::vector<std::string> lines = RechenwegOf(ConvertText(texts[0], U','));
+    const std::string digits = "1428…2857 (1000002 Ziffern)";
+    const std::string nines = "9999…9999 (1000002 Ziffern)";
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "ggT(" + digits + "; " + nines + ") = " + digits),
+        lines.end())
+        << Shown(lines);
+    EXPECT_EQ(lines.back(), "Ergebnis: 0,(" + digits + ") = 1/7");
+}
+
+}  // namespace
