@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "support/form_driver.h"
 #include "support/message_box_watcher.h"
 #include "support/qt_test_main.h"
 #include "support/shortened_quote.h"
@@ -19,18 +20,13 @@ class TForm1Test : public QObject {
   private:
     std::unique_ptr<TForm1> form;
 
-    // Types text into the input box and presses the button with the mouse.
-    void Convert(const QString& text) {
-        form->inp_Dezimalzahl->clear();
-        QTest::keyClicks(form->inp_Dezimalzahl, text);
-        QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
-    }
+    void Convert(const QString& text) { ::Convert(*form, text); }
     static void AnnounceLocaleChange() {
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
     }
 
-    QString Output() const { return form->inp_zaehler->text() + u'/' + form->inp_nenner->text(); }
+    QString Output() const { return ::Output(*form); }
 
     // The whole box lies on the screen, its buttons shown and inside it.
     static void VerifyWholeOnScreen(const SeenMessageBox& box) {

@@ -1,0 +1,237 @@
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+#include "support/form_driver.h"
+#include "support/message_box_watcher.h"
+#include "support/qt_test_main.h"
+#include "ui/tform1.h"
+#include "ui/trechenwegdialog.h"
+
+// The Rechenweg beside the main window: its dialog, the result boxes' menus, and the
+// summary on the boxes. The window's layout is tested, unchanged, in tform1_test.
+class RechenwegTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TForm1> form;
+
+    TRechenwegDialog* PressCtrlR(QWidget* where) {
+        QTest::keyClick(where, Qt::Key_R, Qt::ControlModifier);
+        return form->RechenwegDialog();
+    }
+
+    // Opens a result box's context menu as the right mouse button does; gives its entries.
+    QMenu* OpenMenuOf(QLineEdit* box) {
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // The entry with this text; a shortcut may follow it after a tab.
+    static QAction* EntryOf(QMenu* menu, const QString& text) {
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) == text) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+
+    static QString SpokenDescriptionOf(QWidget* widget) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        return control != nullptr ? control->text(QAccessible::Description) : QString();
+    }
+
+  private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    // Ctrl+R works wherever the focus is in the main window.
+    void ctrlROpensTheRechenweg_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("input box") << "inp_Dezimalzahl";
+        QTest::newRow("numerator box") << "inp_zaehler";
+        QTest::newRow("denominator box") << "inp_nenner";
+        QTest::newRow("button") << "cmd_berechnen";
+    }
+    void ctrlROpensTheRechenweg() {
+        QFETCH(QString, focus);
+        Convert(*form, QStringLiteral("0,75"));
+        auto* where = form->findChild<QWidget*>(focus);
+        where->setFocus();
+        TRechenwegDialog* dialog = PressCtrlR(where);
+        QVERIFY(dialog != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Rechenweg"));
+        QCOMPARE(dialog->Rechenweg(),
+                 QStringLiteral("0,75 hat 2 Nachkommastellen, also ist der Nenner 100:\n"
+                                "0,75 = 75/100\n"
+                                "ggT(75; 100) = 25\n"
+                                "Gekürzt mit 25: 75/100 = 3/4\n"
+                                "Ergebnis: 0,75 = 3/4"));
+        QVERIFY(dialog->inp_rechenweg->isReadOnly());
+        QVERIFY(dialog->inp_rechenweg->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        // Not modal: the main window still takes input beside it.
+        QVERIFY(!dialog->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        Convert(*form, QStringLiteral("0,5"));
+        QCOMPARE(Output(*form), QStringLiteral("1/2"));
+    }
+
+    void kopierenCopiesTheWholeTextAndEscapeCloses() {
+        Convert(*form, QStringLiteral("0,1(6)"));
+        TRechenwegDialog* dialog = PressCtrlR(form->inp_Dezimalzahl);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->cmd_kopieren->text(), QStringLiteral("Kopieren"));
+        QCOMPARE(dialog->cmd_schliessen->text(), QStringLiteral("Schließen"));
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(dialog->cmd_kopieren, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), dialog->Rechenweg());
+        QVERIFY(dialog->Rechenweg().startsWith(QStringLiteral("x = 0,1(6) = 0,1666…\n")));
+        QVERIFY(dialog->Rechenweg().endsWith(QStringLiteral("\nErgebnis: 0,1(6) = 1/6")));
+        QTest::keyClick(dialog->inp_rechenweg, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        // A shortcut reaches the active window only; a window manager would make it so.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        PressCtrlR(form->inp_Dezimalzahl);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::mouseClick(dialog->cmd_schliessen, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+    }
+
+    // The menus keep Qt's own entries and add the tool's two.
+    void resultMenusOfferTheFractionAndTheRechenweg_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("numerator") << "inp_zaehler";
+        QTest::newRow("denominator") << "inp_nenner";
+    }
+    void resultMenusOfferTheFractionAndTheRechenweg() {
+        QFETCH(QString, box);
+        Convert(*form, QStringLiteral("-1,1(6)"));
+        QMenu* menu = OpenMenuOf(form->findChild<QLineEdit*>(box));
+        QVERIFY(menu != nullptr);
+        QVERIFY(EntryOf(menu, QStringLiteral("&Kopieren")) != nullptr);
+        QVERIFY(EntryOf(menu, QStringLiteral("Alles auswählen")) != nullptr);
+        QAction* steps = EntryOf(menu, QStringLiteral("Rechenweg anzeigen…"));
+        QVERIFY(steps != nullptr);
+        QCOMPARE(steps->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+R"));
+        QAction* copy = EntryOf(menu, QStringLiteral("Bruch kopieren"));
+        QVERIFY(copy != nullptr);
+        copy->trigger();
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-7/6"));
+    }
+
+    // No result yet, or one edited by hand: no Rechenweg to show, nothing to copy.
+    void actionsWaitForAResultOfTheTool_data() {
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("before any result") << "";
+        QTest::newRow("numerator edited") << "inp_zaehler";
+        QTest::newRow("denominator edited") << "inp_nenner";
+    }
+    void actionsWaitForAResultOfTheTool() {
+        QFETCH(QString, edited);
+        if (!edited.isEmpty()) {
+            Convert(*form, QStringLiteral("0,75"));
+            PressCtrlR(form->inp_Dezimalzahl);
+            QTest::keyClick(form->findChild<QLineEdit*>(edited), Qt::Key_5);
+            QVERIFY(!form->RechenwegDialog()->isVisible());
+        }
+        QVERIFY(!form->act_rechenwegAnzeigen->isEnabled());
+        QVERIFY(!form->act_bruchKopieren->isEnabled());
+        for (QLineEdit* box : {form->inp_zaehler, form->inp_nenner}) {
+            QVERIFY(box->toolTip().isEmpty());
+            QVERIFY(box->accessibleDescription().isEmpty());
+        }
+        TRechenwegDialog* dialog = PressCtrlR(form->inp_Dezimalzahl);
+        QVERIFY(dialog == nullptr || !dialog->isVisible());
+        QMenu* menu = OpenMenuOf(form->inp_zaehler);
+        QVERIFY(!EntryOf(menu, QStringLiteral("Bruch kopieren"))->isEnabled());
+        QVERIFY(!EntryOf(menu, QStringLiteral("Rechenweg anzeigen…"))->isEnabled());
+        menu->close();
+    }
+
+    // The input box is where the next number is typed; the result shown keeps its steps.
+    void typingTheNextNumberKeepsTheRechenweg() {
+        Convert(*form, QStringLiteral("0,75"));
+        QTest::keyClicks(form->inp_Dezimalzahl, QStringLiteral("12"));
+        QVERIFY(form->act_rechenwegAnzeigen->isEnabled());
+        QVERIFY(PressCtrlR(form->inp_Dezimalzahl)->Rechenweg().endsWith(u"= 3/4"));
+    }
+
+    // Like the boxes, the Rechenweg stays as it was when a conversion fails.
+    void anErrorLeavesTheRechenweg() {
+        Convert(*form, QStringLiteral("0,75"));
+        TRechenwegDialog* dialog = PressCtrlR(form->inp_Dezimalzahl);
+        const QString steps = dialog->Rechenweg();
+        MessageBoxWatcher boxes;
+        Convert(*form, QStringLiteral("drei"));
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->Rechenweg(), steps);
+        QCOMPARE(form->inp_zaehler->toolTip(), QStringLiteral("0,75 = 75/100 = 3/4"));
+        QVERIFY(form->act_rechenwegAnzeigen->isEnabled());
+    }
+
+    // An open Rechenweg follows every new result, zero included.
+    void anOpenRechenwegShowsTheNewResult() {
+        Convert(*form, QStringLiteral("0,75"));
+        TRechenwegDialog* dialog = PressCtrlR(form->inp_Dezimalzahl);
+        Convert(*form, QStringLiteral("2,(9)"));
+        QVERIFY(dialog->Rechenweg().endsWith(QStringLiteral("Ergebnis: 2,(9) = 3/1")));
+        MessageBoxWatcher boxes;
+        Convert(*form, QStringLiteral("0"));
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(dialog->Rechenweg().endsWith(QStringLiteral("Ergebnis: 0 = 0/1")));
+    }
+
+    // After each conversion, what a screen reader says when a result box gets the focus.
+    void resultBoxesCarryTheSummary_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("plain") << "0,75"
+                               << "0,75 = 75/100 = 3/4";
+        QTest::newRow("mixed number") << "2,75"
+                                      << "2,75 = 275/100 = 11/4 = 2 3/4";
+        QTest::newRow("period") << "0,1(6)"
+                                << "0,1(6) = 15/90 = 1/6";
+        QTest::newRow("rounded") << "123456789"
+                                 << "123456789 ≈ 123456790 = 123456790/1";
+    }
+    void resultBoxesCarryTheSummary() {
+        QFETCH(QString, text);
+        QFETCH(QString, summary);
+        MessageBoxWatcher boxes;
+        Convert(*form, text);
+        for (QLineEdit* box : {form->inp_zaehler, form->inp_nenner}) {
+            QCOMPARE(box->toolTip(), summary);
+            // Set itself, not taken from the tooltip as Qt's desktop bridge does.
+            QCOMPARE(box->accessibleDescription(), summary);
+            QCOMPARE(SpokenDescriptionOf(box), summary);
+        }
+    }
+
+    void buttonTellsOfTheRechenweg() {
+        const QString hint = QStringLiteral(
+            "Wandelt die Dezimalzahl in einen gekürzten Bruch um. Strg+R zeigt danach den "
+            "Rechenweg.");
+        QCOMPARE(form->cmd_berechnen->toolTip(), hint);
+        QCOMPARE(SpokenDescriptionOf(form->cmd_berechnen), hint);
+    }
+};
+
+int main(int argc, char** argv) {
+    return RunQtTest<RechenwegTest>(argc, argv);
+}
+
+#include "rechenweg_test.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui_trechenwegdialog.h"
+
+// The Rechenweg of the result the main window shows, in a window of its own: read-only,
+// selectable, to copy. Not modal, so that the main window stays usable beside it.
+class TRechenwegDialog : public QDialog, private Ui::TRechenwegDialog {
+    Q_OBJECT
+
+  public:
+    explicit TRechenwegDialog(QWidget* parent = nullptr);
+
+    void SetRechenweg(const QString& text);
+    QString Rechenweg() const;
+
+    // Controls stay reachable for the window's tests.
+    using Ui::TRechenwegDialog::cmd_kopieren;
+    using Ui::TRechenwegDialog::cmd_schliessen;
+    using Ui::TRechenwegDialog::inp_rechenweg;
+
+  public slots:
+    // Bound to the button by name in trechenwegdialog.ui.
+    void cmd_kopierenClick();
+};
