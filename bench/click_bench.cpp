@@ -1,13 +1,17 @@
-// Time of one click's handler on the real form, offscreen unless a platform is chosen.
+// Time of one click's handler on the real form, and of opening its Rechenweg, offscreen
+// unless a platform is chosen.
 
 #include <benchmark/benchmark.h>
 
+#include <QDialog>
 #include <QMessageBox>
 #include <chrono>
+#include <optional>
 
 #include "platform/application.h"
 #include "support/test_session.h"
 #include "ui/tform1.h"
+#include "ui/trechenwegdialog.h"
 
 namespace {
 
@@ -26,21 +30,27 @@ void BM_ClickHandler(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickHandler)->Unit(benchmark::kMicrosecond);
 
-// Notes when a message box first paints itself, then closes it.
-class FirstPaintOfABox : public QObject {
+// Notes when a dialog of the given class first paints itself, then closes it.
+class FirstPaintOf : public QObject {
   public:
-    Clock::time_point paintedAt;
+    explicit FirstPaintOf(const char* dialogClass) : dialogClass_(dialogClass) {}
+
+    std::optional<Clock::time_point> paintedAt;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box != nullptr && event->type() == QEvent::Paint && box->isVisible()) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog != nullptr && dialog->inherits(dialogClass_) && event->type() == QEvent::Paint &&
+            dialog->isVisible() && !paintedAt) {
             paintedAt = Clock::now();
             // By name: the analyser takes the functor form's queued call for a leak.
-            QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
         }
         return false;
     }
+
+  private:
+    const char* dialogClass_;
 };
 
 // Gives the focus back to the form after a box, as closing the box does for the user, and
@@ -69,13 +79,14 @@ void BM_ClickToErrorBoxOnAMegabyte(benchmark::State& state, const QString& text)
     TForm1 form;
     form.show();
     form.inp_Dezimalzahl->setText(text);
-    FirstPaintOfABox box;
+    FirstPaintOf box("QMessageBox");
     qApp->installEventFilter(&box);
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         ActivateUntimed(form);
+        box.paintedAt.reset();
         const Clock::time_point start = Clock::now();
         form.cmd_berechnenClick();
-        state.SetIterationTime(std::chrono::duration<double>(box.paintedAt - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(*box.paintedAt - start).count());
     }
     qApp->removeEventFilter(&box);
 }
@@ -99,6 +110,32 @@ void BM_ClickOnAMegabytePeriod(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClickOnAMegabytePeriod)->Unit(benchmark::kMillisecond);
+
+// Ctrl+R on the result of a megabyte-long period: its Rechenweg built from the text, and
+// its dialog shown until it has painted itself.
+void BM_RechenwegOfAMegabytePeriod(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    form.inp_Dezimalzahl->setText(MegabytePeriod(false));
+    form.cmd_berechnenClick();
+    FirstPaintOf dialog("TRechenwegDialog");
+    qApp->installEventFilter(&dialog);
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        ActivateUntimed(form);
+        dialog.paintedAt.reset();
+        const Clock::time_point start = Clock::now();
+        form.act_rechenwegAnzeigen->trigger();
+        while (!dialog.paintedAt) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(*dialog.paintedAt - start).count());
+    }
+    qApp->removeEventFilter(&dialog);
+    if (!form.RechenwegDialog()->Rechenweg().endsWith(QStringLiteral("= 1/7"))) {
+        state.SkipWithError("the Rechenweg does not end in 1/7");
+    }
+}
+BENCHMARK(BM_RechenwegOfAMegabytePeriod)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 
 #include "core/fraction.h"
 #include "core/fraction_of_text.h"
+#include "core/rechenweg.h"
 #include "platform/text_to_extended.h"
 
 namespace {
@@ -133,6 +134,21 @@ void BM_TextToExtendedThenComputeFraction(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TextToExtendedThenComputeFraction);
+
+// The result boxes' one-line summary, as a tooltip or a screen reader asks for it.
+void BM_SummaryOf(benchmark::State& state) {
+    std::vector<core::Conversion> conversions;
+    conversions.reserve(kTypedInputs.size());
+    for (const std::string& text : kTypedInputs) {
+        conversions.push_back(core::ConvertText(text, U','));
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        benchmark::DoNotOptimize(core::SummaryOf(conversions[i]));
+        i = (i + 1) % conversions.size();
+    }
+}
+BENCHMARK(BM_SummaryOf);
 
 // A period of a megabyte: read, pinned by its first digits and checked by long division.
 void BM_FractionOfTextMegabytePeriod(benchmark::State& state) {

@@ -30,10 +30,8 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
-}  // namespace
-
-// Scaling by the shortest decimal instead of by repeated float multiplication is what keeps
-// 0,53 from turning into 25878904/48828125.
+// The shortest decimal that reads back as the same single: scaling by it instead of by
+// repeated float multiplication is what keeps 0,53 from turning into 25878904/48828125.
 Decimal ShortestDecimal(float magnitude) {
     std::array<char, 32> text{};
     const char* const end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
@@ -57,7 +55,8 @@ Decimal ShortestDecimal(float magnitude) {
     return decimal;
 }
 
-FractionOutcome TryComputeFraction(long double value) noexcept {
+// The fraction, and the shortest decimal it reduced, where there was one.
+FractionOutcome Outcome(long double value, Decimal* shortest) noexcept {
     if (std::isnan(value)) {
         return {.error = FractionError::kInvalidOp, .fraction = {}};
     }
@@ -71,6 +70,9 @@ FractionOutcome TryComputeFraction(long double value) noexcept {
     }
 
     const Decimal decimal = ShortestDecimal(std::fabs(single));
+    if (shortest != nullptr) {
+        *shortest = decimal;
+    }
     if (decimal.scale > kMaxScale || decimal.scale < kMinScale) {
         return {.error = FractionError::kInvalidOp, .fraction = {}};
     }
@@ -97,8 +99,19 @@ FractionOutcome TryComputeFraction(long double value) noexcept {
                          .denominator = static_cast<std::int32_t>(denominator)}};
 }
 
+}  // namespace
+
+FractionOutcome TryComputeFraction(long double value) noexcept {
+    return Outcome(value, nullptr);
+}
+
 FractionResult ComputeFraction(long double value) {
-    const FractionOutcome outcome = TryComputeFraction(value);
+    Decimal shortest;
+    return ComputeFraction(value, shortest);
+}
+
+FractionResult ComputeFraction(long double value, Decimal& shortest) {
+    const FractionOutcome outcome = Outcome(value, &shortest);
     switch (outcome.error) {
         case FractionError::kInvalidOp:
             throw platform::EInvalidOp();

@@ -25,10 +25,6 @@ struct Decimal {
     int scale = 0;
 };
 
-// The shortest decimal that reads back as the same single, for a positive finite single:
-// the number that ComputeFraction reduces.
-Decimal ShortestDecimal(float magnitude);
-
 // ComputeFraction without exceptions, for checking every single in bulk.
 FractionOutcome TryComputeFraction(long double value) noexcept;
 
@@ -37,5 +33,8 @@ FractionOutcome TryComputeFraction(long double value) noexcept;
 // Throws platform::EOverflow when value rounds beyond the largest single (infinities too),
 // platform::EInvalidOp for NaN and for fractions that do not fit 32-bit integers.
 FractionResult ComputeFraction(long double value);
+
+// The same, telling also the shortest decimal that it reduced, unless the result is zero.
+FractionResult ComputeFraction(long double value, Decimal& shortest);
 
 }  // namespace core

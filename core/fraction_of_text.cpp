@@ -17,17 +17,16 @@ Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator) {
         return {.text = utf8Text,
                 .decimalSeparator = decimalSeparator,
                 .number = std::move(*repeating),
-                .held = 0,
+                .held = {},
                 .fraction = fraction};
     }
     const platform::PlainDecimal plain = platform::ReadPlainDecimal(utf8Text, separator);
-    const long double value = platform::ExtendedValue(plain);
-    // First the fraction: it refuses values beyond the single range before the cast.
-    const FractionResult fraction = ComputeFraction(value);
+    Decimal held;
+    const FractionResult fraction = ComputeFraction(platform::ExtendedValue(plain), held);
     return {.text = utf8Text,
             .decimalSeparator = decimalSeparator,
             .number = plain,
-            .held = static_cast<float>(value),
+            .held = held,
             .fraction = fraction};
 }
 

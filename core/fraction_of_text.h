@@ -15,7 +15,7 @@ struct Conversion {
     std::string_view text;  // UTF-8, blanks included
     char32_t decimalSeparator = U'.';
     std::variant<platform::PlainDecimal, RepeatingDecimal> number;
-    float held = 0;  // a plain number as a single, as ComputeFraction holds it
+    Decimal held;  // a plain number as the single that ComputeFraction holds, its sign aside
     FractionResult fraction;
 };
 

@@ -1,7 +1,9 @@
 // The Rechenweg of a plain decimal: from the number the tool holds, a power of ten as the
 // denominator, then reduced by the ggT.
 
-#include <cmath>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -35,18 +37,16 @@ constexpr std::int64_t kPowersOfTen[] = {1,
                                          100'000'000'000'000'000,
                                          1'000'000'000'000'000'000};
 
-// A number's significant digits and the place value of the last: digits · 10^exponent.
-struct Significant {
-    std::string digits;  // no leading or trailing zeros; empty for zero
-    long exponent = 0;
-};
-
-// The typed number's exact value. Its digits may run to megabytes: only positions are
-// searched, and the digits copied only when they are few enough to be the held ones.
-Significant TypedValue(const platform::PlainDecimal& number, std::size_t atMost) {
+// Whether the typed number is exactly significand · 10^scale: the same significant digits
+// with the same place value. The typed digits may run to megabytes: only positions are
+// searched, and digits compared only where the counts agree.
+bool TypedEquals(const platform::PlainDecimal& number, std::string_view significand, int scale) {
+    while (significand.size() > 1 && significand.back() == '0') {
+        significand.remove_suffix(1);
+        ++scale;
+    }
     const std::string_view integer = number.integerDigits;
     const std::string_view fraction = number.fractionDigits;
-    const std::size_t length = integer.size() + fraction.size();
     const auto at = [&](std::size_t i) {
         return i < integer.size() ? integer[i] : fraction[i - integer.size()];
     };
@@ -54,37 +54,28 @@ Significant TypedValue(const platform::PlainDecimal& number, std::size_t atMost)
     if (first == std::string_view::npos) {
         const std::size_t inFraction = fraction.find_first_not_of('0');
         if (inFraction == std::string_view::npos) {
-            return {};
+            return significand == "0";
         }
         first = integer.size() + inFraction;
     }
-    std::size_t last = fraction.find_last_not_of('0');
-    last = last != std::string_view::npos ? integer.size() + last : integer.find_last_not_of('0');
-    Significant value;
-    value.exponent =
-        static_cast<long>(length - 1 - last) - static_cast<long>(fraction.size()) + number.exponent;
-    if (last - first + 1 > atMost) {
-        value.digits = "too many";  // differs from any held number
-        return value;
+    const std::size_t inFraction = fraction.find_last_not_of('0');
+    const std::size_t last = inFraction != std::string_view::npos ? integer.size() + inFraction
+                                                                  : integer.find_last_not_of('0');
+    const long lastPlace =
+        static_cast<long>(integer.size()) - 1 - static_cast<long>(last) + number.exponent;
+    if (last - first + 1 != significand.size() || lastPlace != scale) {
+        return false;
     }
-    for (std::size_t i = first; i <= last; ++i) {
-        value.digits += at(i);
+    for (std::size_t i = 0; i < significand.size(); ++i) {
+        if (at(first + i) != significand[i]) {
+            return false;
+        }
     }
-    return value;
-}
-
-Significant HeldValue(const Decimal& decimal) {
-    Significant value{.digits = WrittenInteger(decimal.significand), .exponent = decimal.scale};
-    while (value.digits.back() == '0') {
-        value.digits.pop_back();
-        ++value.exponent;
-    }
-    return value;
+    return true;
 }
 
 // The plain number as the tool holds it, and the fraction it starts from.
 struct Held {
-    bool negative = false;
     std::string written;  // "-0,75", with the user's separator
     bool rounded = false;
     std::int64_t numerator = 0;  // with its sign
@@ -96,37 +87,44 @@ Held HeldNumber(const Conversion& conversion, const platform::PlainDecimal& numb
     Held held;
     if (conversion.fraction.zeroInput) {
         held.written.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict)
-        held.rounded = !TypedValue(number, 0).digits.empty();
+        held.rounded = !TypedEquals(number, "0", 0);
         return held;
     }
-    const Decimal decimal = ShortestDecimal(std::fabs(conversion.held));
-    held.negative = std::signbit(conversion.held);
-    const Significant heldValue = HeldValue(decimal);
-    const Significant typedValue = TypedValue(number, heldValue.digits.size());
-    held.rounded = typedValue.digits != heldValue.digits ||
-                   typedValue.exponent != heldValue.exponent || number.negative != held.negative;
+    const Decimal& decimal = conversion.held;
+    const bool negative = conversion.fraction.numerator < 0;
+    std::array<char, 24> buffer{};
+    const std::string_view digits(
+        buffer.data(),
+        static_cast<std::size_t>(
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), decimal.significand).ptr -
+            buffer.data()));
+    held.rounded = negative != number.negative || !TypedEquals(number, digits, decimal.scale);
 
-    std::string digits = WrittenInteger(decimal.significand);
     held.numerator = decimal.significand;
-    if (decimal.scale >= 0) {
-        digits.append(static_cast<std::size_t>(decimal.scale), '0');
-        held.numerator *= kPowersOfTen[decimal.scale];
-    } else {
-        held.places = -decimal.scale;
-        held.denominator = kPowersOfTen[held.places];
-        const auto places = static_cast<std::size_t>(held.places);
-        if (digits.size() <= places) {
-            digits.insert(0, places + 1 - digits.size(), '0');
-        }
-        const std::string_view allDigits = digits;
-        digits = Joined({allDigits.substr(0, allDigits.size() - places),
-                         platform::EncodeUtf8(conversion.decimalSeparator),
-                         allDigits.substr(allDigits.size() - places)});
-    }
-    if (held.negative) {
+    held.written.reserve(32);
+    if (negative) {
+        held.written += '-';
         held.numerator = -held.numerator;
     }
-    held.written = Joined({held.negative ? "-" : "", digits});
+    if (decimal.scale >= 0) {
+        held.written += digits;
+        held.written.append(static_cast<std::size_t>(decimal.scale), '0');
+        held.numerator *= kPowersOfTen[decimal.scale];
+        return held;
+    }
+    held.places = -decimal.scale;
+    held.denominator = kPowersOfTen[held.places];
+    const auto places = static_cast<std::size_t>(held.places);
+    if (digits.size() > places) {
+        held.written += digits.substr(0, digits.size() - places);
+    } else {
+        held.written += '0';
+    }
+    held.written += platform::EncodeUtf8(conversion.decimalSeparator);
+    if (digits.size() < places) {
+        held.written.append(places - digits.size(), '0');
+    }
+    held.written += digits.substr(digits.size() - std::min(places, digits.size()));
     return held;
 }
 

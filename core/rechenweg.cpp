@@ -7,19 +7,19 @@
 
 namespace core {
 
-Chain& Chain::Equals(const std::string& term) {
-    if (term != last_) {
+Chain& Chain::Equals(std::string_view term) {
+    if (term != std::string_view(text_).substr(lastStart_)) {
         text_ += " = ";
+        lastStart_ = text_.size();
         text_ += term;
-        last_ = term;
     }
     return *this;
 }
 
-Chain& Chain::RoundsTo(const std::string& term) {
+Chain& Chain::RoundsTo(std::string_view term) {
     text_ += " ≈ ";
+    lastStart_ = text_.size();
     text_ += term;
-    last_ = term;
     return *this;
 }
 

@@ -16,16 +16,20 @@ namespace core {
 // Lines joined into a chain of terms: the summary, and long lines of the steps.
 class Chain {
   public:
-    explicit Chain(std::string first) : text_(std::move(first)), last_(text_) {}
+    explicit Chain(std::string_view first) {
+        text_.reserve(kRoom);
+        text_ += first;
+    }
 
     // " = term", or nothing when term is the last one again.
-    Chain& Equals(const std::string& term);
-    Chain& RoundsTo(const std::string& term);
+    Chain& Equals(std::string_view term);
+    Chain& RoundsTo(std::string_view term);
     const std::string& Text() const { return text_; }
 
   private:
+    static constexpr std::size_t kRoom = 96;  // the usual chain, allocated once
     std::string text_;
-    std::string last_;
+    std::size_t lastStart_ = 0;
 };
 
 // The text without the blanks around it.

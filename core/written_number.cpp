@@ -43,6 +43,9 @@ std::string WrittenDigits(std::string_view digits) {
 
 // A byte loop, as a pasted text may hold a megabyte of digits.
 std::string WithLongRunsShortened(std::string_view text) {
+    if (text.size() <= kLongestWrittenRun) {
+        return std::string(text);
+    }
     std::string written;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -82,13 +85,24 @@ std::string WithLongRunsShortened(std::string_view text) {
     return written;
 }
 
+void AppendInteger(std::string& text, std::int64_t value) {
+    std::array<char, 24> digits{};
+    text.append(digits.data(),
+                std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+}
+
 std::string WrittenInteger(std::int64_t value) {
-    std::array<char, 24> text{};
-    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
+    std::string text;
+    AppendInteger(text, value);
+    return text;
 }
 
 std::string WrittenFraction(std::int64_t numerator, std::int64_t denominator) {
-    return Joined({WrittenInteger(numerator), "/", WrittenInteger(denominator)});
+    std::string text;
+    AppendInteger(text, numerator);
+    text += '/';
+    AppendInteger(text, denominator);
+    return text;
 }
 
 std::string WrittenFraction(const FractionResult& fraction) {
@@ -105,9 +119,13 @@ bool HasMixedNumber(const FractionResult& fraction) {
 
 std::string WrittenMixedNumber(const FractionResult& fraction) {
     const std::int64_t magnitude = std::llabs(fraction.numerator);
-    return Joined({fraction.numerator < 0 ? "-" : "",
-                   WrittenInteger(magnitude / fraction.denominator), " ",
-                   WrittenFraction(magnitude % fraction.denominator, fraction.denominator)});
+    std::string text(fraction.numerator < 0 ? "-" : "");
+    AppendInteger(text, magnitude / fraction.denominator);
+    text += ' ';
+    AppendInteger(text, magnitude % fraction.denominator);
+    text += '/';
+    AppendInteger(text, fraction.denominator);
+    return text;
 }
 
 std::string WrittenPowerOfTen(std::size_t exponent) {

@@ -138,7 +138,9 @@ long double ExtendedValue(const PlainDecimal& number) {
     return value;
 }
 
-long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator) {
+// One function for the compiler, as when reading and converting were one: called apart,
+// the two cost the usual input 7 % more instructions.
+[[gnu::flatten]] long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator) {
     return ExtendedValue(ReadPlainDecimal(utf8Text, EncodeUtf8(decimalSeparator)));
 }
 

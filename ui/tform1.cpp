@@ -1,10 +1,10 @@
 #include "ui/tform1.h"
 
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QMenu>
-#include <memory>
+#include <QToolTip>
 
-#include "core/fraction_of_text.h"
 #include "core/rechenweg.h"
 #include "core/written_number.h"
 #include "platform/application.h"
@@ -34,33 +34,38 @@ TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
                 [this, box](const QPoint& at) { OpenResultMenu(box, at); });
         // A box edited by hand shows no result of the tool's any more.
         connect(box, &QLineEdit::textEdited, this, &TForm1::ForgetResult);
+        box->installEventFilter(this);
     }
+    QAccessible::installActivationObserver(this);
+}
+
+TForm1::~TForm1() {
+    QAccessible::removeActivationObserver(this);
 }
 
 void TForm1::cmd_berechnenClick() {
     platform::Application().Dispatch([this] {
         QByteArray text = inp_Dezimalzahl->text().toUtf8();
         const char32_t separator = platform::Application().DecimalSeparator();
-        const core::Conversion conversion =
-            core::ConvertText({text.data(), static_cast<std::size_t>(text.size())}, separator);
-        const core::FractionResult& fraction = conversion.fraction;
+        const core::FractionResult fraction =
+            core::FractionOfText({text.data(), static_cast<std::size_t>(text.size())}, separator);
         if (fraction.zeroInput) {
             platform::ShowMessage(QStringLiteral("0 ist nicht."));
         }
         inp_zaehler->setText(QString::number(fraction.numerator));
         inp_nenner->setText(QString::number(fraction.denominator));
-        ShowResult(std::move(text), separator, fraction, FromUtf8(core::SummaryOf(conversion)));
+        ShowResult(std::move(text), separator, fraction);
     });
 }
 
 void TForm1::ShowResult(QByteArray text, char32_t decimalSeparator,
-                        const core::FractionResult& fraction, const QString& summary) {
-    shown_ = ShownResult{
-        .text = std::move(text), .decimalSeparator = decimalSeparator, .fraction = fraction};
-    // Where a screen reader finds it when a box gets the focus.
-    for (QLineEdit* box : {inp_zaehler, inp_nenner}) {
-        box->setToolTip(summary);
-        box->setAccessibleDescription(summary);
+                        const core::FractionResult& fraction) {
+    shown_ = ShownResult{.text = std::move(text),
+                         .decimalSeparator = decimalSeparator,
+                         .fraction = fraction,
+                         .summary = QString()};
+    if (QAccessible::isActive()) {
+        DescribeResult();
     }
     act_rechenwegAnzeigen->setEnabled(true);
     act_bruchKopieren->setEnabled(true);
@@ -71,10 +76,7 @@ void TForm1::ShowResult(QByteArray text, char32_t decimalSeparator,
 
 void TForm1::ForgetResult() {
     shown_.reset();
-    for (QLineEdit* box : {inp_zaehler, inp_nenner}) {
-        box->setToolTip(QString());
-        box->setAccessibleDescription(QString());
-    }
+    DescribeResult();
     act_rechenwegAnzeigen->setEnabled(false);
     act_bruchKopieren->setEnabled(false);
     if (rechenwegDialog_ != nullptr) {
@@ -82,17 +84,56 @@ void TForm1::ForgetResult() {
     }
 }
 
-// Built when asked for, from the text the click read: the click pays nothing for it.
-QString TForm1::RechenwegText() const {
+// The click's conversion again, from the text it read, which the result keeps.
+core::Conversion TForm1::ShownConversion() const {
     const QByteArray& text = shown_->text;
-    const core::Conversion conversion = core::ConvertText(
-        {text.data(), static_cast<std::size_t>(text.size())}, shown_->decimalSeparator);
+    return core::ConvertText({text.data(), static_cast<std::size_t>(text.size())},
+                             shown_->decimalSeparator);
+}
+
+QString TForm1::RechenwegText() const {
     QString joined;
-    for (const std::string& line : core::RechenwegOf(conversion)) {
+    for (const std::string& line : core::RechenwegOf(ShownConversion())) {
         joined += FromUtf8(line) + u'\n';
     }
     joined.chop(1);
     return joined;
+}
+
+QString TForm1::Summary() {
+    if (!shown_) {
+        return {};
+    }
+    if (shown_->summary.isNull()) {
+        shown_->summary = FromUtf8(core::SummaryOf(ShownConversion()));
+    }
+    return shown_->summary;
+}
+
+void TForm1::DescribeResult() {
+    const QString summary = Summary();
+    for (QLineEdit* box : {inp_zaehler, inp_nenner}) {
+        if (box->accessibleDescription() != summary) {
+            box->setAccessibleDescription(summary);
+        }
+    }
+}
+
+// A screen reader started after the click finds the summary too.
+void TForm1::accessibilityActiveChanged(bool active) {
+    if (active) {
+        DescribeResult();
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && shown_ &&
+        (watched == inp_zaehler || watched == inp_nenner)) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Summary(),
+                           static_cast<QWidget*>(watched));
+        return true;
+    }
+    return platform::TForm::eventFilter(watched, event);
 }
 
 void TForm1::act_rechenwegAnzeigenTriggered() {

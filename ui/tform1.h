@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAccessible>
 #include <QByteArray>
+#include <QString>
 #include <optional>
 
-#include "core/fraction.h"
+#include "core/fraction_of_text.h"
 #include "platform/tform.h"
 #include "ui_tform1.h"
 
@@ -11,11 +13,16 @@ class QLineEdit;
 class TRechenwegDialog;
 
 // The main window: a decimal number on the left, its fraction on the right.
-class TForm1 : public platform::TForm, private Ui::TForm1 {
+class TForm1 : public platform::TForm, private Ui::TForm1, private QAccessible::ActivationObserver {
     Q_OBJECT
 
   public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+    TForm1(TForm1&&) = delete;
+    TForm1& operator=(TForm1&&) = delete;
 
     // Controls stay reachable for the window's tests, as fields of the form.
     using Ui::TForm1::act_bruchKopieren;
@@ -37,18 +44,29 @@ class TForm1 : public platform::TForm, private Ui::TForm1 {
     void act_rechenwegAnzeigenTriggered();
     void act_bruchKopierenTriggered();
 
+  protected:
+    // The result boxes' tooltip: the summary, made when it is first shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
-    // The result the boxes show, and what its Rechenweg is built from when asked for.
+    // The result the boxes show. Its Rechenweg and its summary are built from the text the
+    // click read when they are asked for: the click pays for neither.
     struct ShownResult {
         QByteArray text;  // UTF-8, as read from the input box
         char32_t decimalSeparator = U'.';
         core::FractionResult fraction;
+        QString summary;  // null until asked for
     };
 
     void ShowResult(QByteArray text, char32_t decimalSeparator,
-                    const core::FractionResult& fraction, const QString& summary);
+                    const core::FractionResult& fraction);
     void ForgetResult();
+    core::Conversion ShownConversion() const;
     QString RechenwegText() const;
+    QString Summary();
+    // The summary as the result boxes' description, where a screen reader may read it.
+    void DescribeResult();
+    void accessibilityActiveChanged(bool active) override;
     void OpenResultMenu(QLineEdit* box, const QPoint& at);
 
     std::optional<ShownResult> shown_;

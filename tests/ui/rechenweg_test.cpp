@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "support/form_driver.h"
@@ -47,13 +48,26 @@ class RechenwegTest : public QObject {
         return control != nullptr ? control->text(QAccessible::Description) : QString();
     }
 
+    // The tooltip that resting the mouse on the box shows, if any.
+    static QString ToolTipOf(QWidget* box) {
+        const QPoint at(5, 5);
+        QHelpEvent hover(QEvent::ToolTip, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &hover);
+        const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return text;
+    }
+
   private slots:
     void init() {
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        form.reset();
+        QAccessible::setActive(false);
+    }
 
     // Ctrl+R works wherever the focus is in the main window.
     void ctrlROpensTheRechenweg_data() {
@@ -94,7 +108,11 @@ class RechenwegTest : public QObject {
         QCOMPARE(dialog->cmd_kopieren->text(), QStringLiteral("Kopieren"));
         QCOMPARE(dialog->cmd_schliessen->text(), QStringLiteral("Schließen"));
         QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(dialog->cmd_kopieren, Qt::LeftButton);
+        // From the text, Tab goes on to the buttons, for those who use the keyboard only.
+        QCOMPARE(QApplication::focusWidget(), dialog->inp_rechenweg);
+        QTest::keyClick(dialog->inp_rechenweg, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog->cmd_kopieren);
+        QTest::keyClick(dialog->cmd_kopieren, Qt::Key_Space);
         QCOMPARE(QGuiApplication::clipboard()->text(), dialog->Rechenweg());
         QVERIFY(dialog->Rechenweg().startsWith(QStringLiteral("x = 0,1(6) = 0,1666…\n")));
         QVERIFY(dialog->Rechenweg().endsWith(QStringLiteral("\nErgebnis: 0,1(6) = 1/6")));
@@ -141,8 +159,13 @@ class RechenwegTest : public QObject {
     }
     void actionsWaitForAResultOfTheTool() {
         QFETCH(QString, edited);
-        if (!edited.isEmpty()) {
+        if (edited.isEmpty()) {
+            QAccessible::setActive(true);
+        } else {
             Convert(*form, QStringLiteral("0,75"));
+            // A screen reader starts, and reads the result's summary.
+            QAccessible::setActive(true);
+            QVERIFY(!form->inp_zaehler->accessibleDescription().isEmpty());
             PressCtrlR(form->inp_Dezimalzahl);
             QTest::keyClick(form->findChild<QLineEdit*>(edited), Qt::Key_5);
             QVERIFY(!form->RechenwegDialog()->isVisible());
@@ -150,8 +173,8 @@ class RechenwegTest : public QObject {
         QVERIFY(!form->act_rechenwegAnzeigen->isEnabled());
         QVERIFY(!form->act_bruchKopieren->isEnabled());
         for (QLineEdit* box : {form->inp_zaehler, form->inp_nenner}) {
-            QVERIFY(box->toolTip().isEmpty());
-            QVERIFY(box->accessibleDescription().isEmpty());
+            QCOMPARE(ToolTipOf(box), QString());
+            QCOMPARE(box->accessibleDescription(), QString());
         }
         TRechenwegDialog* dialog = PressCtrlR(form->inp_Dezimalzahl);
         QVERIFY(dialog == nullptr || !dialog->isVisible());
@@ -179,7 +202,7 @@ class RechenwegTest : public QObject {
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->Rechenweg(), steps);
-        QCOMPARE(form->inp_zaehler->toolTip(), QStringLiteral("0,75 = 75/100 = 3/4"));
+        QCOMPARE(ToolTipOf(form->inp_zaehler), QStringLiteral("0,75 = 75/100 = 3/4"));
         QVERIFY(form->act_rechenwegAnzeigen->isEnabled());
     }
 
@@ -195,7 +218,9 @@ class RechenwegTest : public QObject {
         QVERIFY(dialog->Rechenweg().endsWith(QStringLiteral("Ergebnis: 0 = 0/1")));
     }
 
-    // After each conversion, what a screen reader says when a result box gets the focus.
+    // After each conversion: the tooltip of both result boxes, and what a screen reader says
+    // when one gets the focus. Here the reader starts after the click; the run on Wayland
+    // has one listening from the start.
     void resultBoxesCarryTheSummary_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("summary");
@@ -211,11 +236,10 @@ class RechenwegTest : public QObject {
     void resultBoxesCarryTheSummary() {
         QFETCH(QString, text);
         QFETCH(QString, summary);
-        MessageBoxWatcher boxes;
         Convert(*form, text);
+        QAccessible::setActive(true);
         for (QLineEdit* box : {form->inp_zaehler, form->inp_nenner}) {
-            QCOMPARE(box->toolTip(), summary);
-            // Set itself, not taken from the tooltip as Qt's desktop bridge does.
+            QCOMPARE(ToolTipOf(box), summary);
             QCOMPARE(box->accessibleDescription(), summary);
             QCOMPARE(SpokenDescriptionOf(box), summary);
         }
