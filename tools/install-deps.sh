@@ -25,7 +25,8 @@ test=(
     locales-all                                     # a German locale for the conversion tests
     xvfb xauth openbox xdotool xclip x11-utils      # the window on a real X server
     imagemagick                                     # screenshots of its title bars
-    weston                                          # and on a headless Wayland compositor
+    weston                                          # and on a Wayland compositor,
+    dbus-daemon at-spi2-core python3-pyatspi        # read as a screen reader reads it
 )
 windows=(
     g++-mingw-w64-x86-64-posix googletest           # the cross build and its tests

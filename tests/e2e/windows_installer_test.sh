@@ -2,9 +2,9 @@
 # The Windows program as a Windows user gets it, under Wine on an X server with openbox,
 # in a fresh Wine prefix with German regional settings: the installer runs silently and
 # installs for the user, the program starts from its Start-menu entry with its window
-# titled Form1 at its designed frame, 0,75 gives 3 over 4 and 0,1(6) gives 1 over 6, a zero
-# and a bad input show their German boxes, Alt+F4 ends it, and the uninstaller removes every
-# file it installed.
+# titled Form1 at its designed frame, 0,75 gives 3 over 4 and 0,1(6) gives 1 over 6, Ctrl+R
+# shows the Rechenweg of 0,1(6) and "Kopieren" copies it, a zero and a bad input show their
+# German boxes, Alt+F4 ends it, and the uninstaller removes every file it installed.
 # Usage: windows_installer_test.sh SETUP_EXE
 source "$(dirname "$0")/session.sh"
 setup=$(realpath "$1")
@@ -77,6 +77,22 @@ numerator=$(text_of_box_at "$form" $(at 144 50))
 denominator=$(text_of_box_at "$form" $(at 144 90))
 [ "$numerator/$denominator" = "1/6" ] || fail "0,1(6) gave $numerator/$denominator, expected 1/6"
 
+# Ctrl+R opens the Rechenweg in a window of its own; Tab leads to "Kopieren".
+xdotool key ctrl+r
+find_window Rechenweg
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key Tab space
+sleep 0.5
+steps=$(xclip -o -selection clipboard | tr -d '\r')
+[ "$(head -n 1 <<<"$steps")" = "x = 0,1(6) = 0,1666…" ] &&
+    grep -qx '100x − 10x = 16 − 1 = 15' <<<"$steps" &&
+    [ "$(tail -n 1 <<<"$steps")" = "Ergebnis: 0,1(6) = 1/6" ] ||
+    fail "the Rechenweg of 0,1(6) read: $steps"
+xdotool key Escape
+rechenweg_closed() { ! xdotool search --onlyvisible --name '^Rechenweg$'; }
+wait_for rechenweg_closed || fail "Escape did not close the Rechenweg"
+xdotool windowactivate --sync "$form" 2>/dev/null
+
 # A box captioned with the program's name, its text, and one button, OK.
 box_saying() {
     local line=---------------------------
@@ -93,8 +109,8 @@ xdotool key alt+F4
 program_ended() { ! pgrep -f 'dezimalbruch\.exe' >/dev/null; }
 wait_for program_ended || fail "Alt+F4 did not end the program"
 echo "Windows: installed per user, started from the Start menu, Form1 framed at 192,107" \
-     "with 207x194 inside its resize borders, 0,75 gave 3/4, 0,1(6) gave 1/6, zero and bad" \
-     "input showed their boxes, Alt+F4 ended it"
+     "with 207x194 inside its resize borders, 0,75 gave 3/4, 0,1(6) gave 1/6 and its" \
+     "Rechenweg, zero and bad input showed their boxes, Alt+F4 ended it"
 
 uninstaller=$(wine reg query "$uninstall_key" /v UninstallString 2>/dev/null |
     sed -n 's/.*REG_SZ *"\(.*\)".*/\1/p' | tr -d '\r')

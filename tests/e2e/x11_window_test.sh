@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The built program on a real X server with a window manager, driven as a user would:
 # the window comes up titled Form1 with its designed frame, 0,75 typed and "berechnen"
-# clicked gives 3 over 4 and 0,(3) gives 1 over 3, the boxes that a zero and a bad input open show their whole
-# caption in the title bar, and closing the window ends the program. At 200 % the window
-# and its contents grow together.
+# clicked gives 3 over 4, Ctrl+R shows its Rechenweg and "Kopieren" copies it, 0,(3) gives 1
+# over 3, the boxes that a zero and a bad input open show their whole caption in the title
+# bar, and closing the window ends the program. At 200 % the window and its contents grow
+# together.
 # Usage: x11_window_test.sh PROGRAM
 source "$(dirname "$0")/session.sh"
 program=$1
@@ -34,6 +35,23 @@ sleep 0.3
 numerator=$(text_of_box_at "$window" 144 50)
 denominator=$(text_of_box_at "$window" 144 90)
 [ "$numerator/$denominator" = "3/4" ] || fail "0,75 gave $numerator/$denominator, expected 3/4"
+
+# Ctrl+R opens the Rechenweg in a window of its own; Tab leads to "Kopieren".
+xdotool key ctrl+r
+rechenweg=$(window_titled Rechenweg) || fail "Ctrl+R opened no Rechenweg"
+xdotool windowactivate --sync "$rechenweg" 2>/dev/null
+xdotool key Tab space
+sleep 0.3
+steps=$(xclip -o -selection clipboard)
+[ "$steps" = "0,75 hat 2 Nachkommastellen, also ist der Nenner 100:
+0,75 = 75/100
+ggT(75; 100) = 25
+Gekürzt mit 25: 75/100 = 3/4
+Ergebnis: 0,75 = 3/4" ] || fail "the Rechenweg of 0,75 read: $steps"
+xdotool key Escape
+rechenweg_closed() { ! xdotool search --onlyvisible --name '^Rechenweg$'; }
+wait_for rechenweg_closed || fail "Escape did not close the Rechenweg"
+xdotool windowactivate --sync "$window" 2>/dev/null
 xdotool mousemove --window "$window" 40 50 click 1 key ctrl+a
 xdotool type --delay 30 '0,(3)'
 xdotool mousemove --window "$window" 92 132 click 1
@@ -96,7 +114,8 @@ xdotool key alt+F4  # openbox's Close
 program_ended() { ! kill -0 "$program_pid"; }
 wait_for program_ended || fail "closing the window did not end the program"
 wait "$program_pid" || fail "the program ended with status $?: $(cat "$work/output")"
-echo "X11: Form1 framed at 192,107 with 207x194, 0,75 gave 3/4, 0,(3) gave 1/3, closing ended the program"
+echo "X11: Form1 framed at 192,107 with 207x194, 0,75 gave 3/4 and its Rechenweg, 0,(3) gave" \
+     "1/3, closing ended the program"
 
 # At 200 % every length doubles.
 start QT_FONT_DPI=192
