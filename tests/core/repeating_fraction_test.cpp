@@ -147,17 +147,14 @@ TEST(RepeatingDecimalNotationTest, AnythingElseIsNoNumber) {
     for (const char* text : refused) {
         SCOPED_TRACE(text);
         EXPECT_EQ(reference::Parse(text, ","), std::nullopt);
-        ExpectError<platform::EConvertError>(
-            [&] { FractionOfText(text, kComma); },
-            std::string("'") + text + "' ist kein gültiger Gleitkommawert");
+        ExpectRefused([&] { FractionOfText(text, kComma); }, text);
     }
 }
 
 TEST(RepeatingDecimalNotationTest, FollowsTheRegionalSeparator) {
     EXPECT_EQ(AsFraction(FractionOfText("0.(3)", U'.')), (reference::Fraction{1, 3}));
     EXPECT_EQ(AsFraction(FractionOfText("0\u066B1(6)", U'\u066B')), (reference::Fraction{1, 6}));
-    ExpectError<platform::EConvertError>([] { FractionOfText("0,(3)", U'.'); },
-                                         "'0,(3)' ist kein gültiger Gleitkommawert");
+    ExpectRefused([] { FractionOfText("0,(3)", U'.'); }, "0,(3)");
 }
 
 struct WrittenOut {

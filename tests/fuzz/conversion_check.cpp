@@ -11,6 +11,7 @@
 #include "platform/text_to_extended.h"
 #include "platform/utf8.h"
 #include "support/compute_fraction_outcome.h"
+#include "support/refusal.h"
 
 namespace {
 
@@ -20,13 +21,9 @@ std::string Show(long double value) {
     return text;
 }
 
-std::string NotANumberMessage(std::string_view text) {
-    return "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
-}
-
 // Whether the error is the refusal of this text, quoting it unchanged.
 std::string CheckRefusal(const platform::EConvertError& error, std::string_view text) {
-    if (error.message() != NotANumberMessage(text)) {
+    if (error.message() != RefusalOf(text)) {
         return "message does not quote the input unchanged";
     }
     const platform::QuotedPart quoted = error.quoted();

@@ -2,11 +2,13 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
+#include "platform/display_failure_guard.h"
 #include "platform/message_boxes.h"
 #include "support/qt_test_main.h"
 
@@ -15,8 +17,16 @@
 #include <QAbstractEventDispatcher>
 #endif
 
+Q_LOGGING_CATEGORY(lcPlatformPlugin, "qt.qpa.test")
+
 class ApplicationTest : public QObject {
     Q_OBJECT
+
+    struct HandedOn {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
 
   private slots:
     void titleComesFromTheExecutableName_data() {
@@ -100,6 +110,31 @@ class ApplicationTest : public QObject {
         QTranslator translator;
         QVERIFY(!platform::LoadQtGermanTexts(translator, emptyFolder.path()));
         QVERIFY(translator.isEmpty());
+    }
+
+    // What Qt says while the application object starts is held back, and handed on after
+    // as it came: Qt's default message pattern shows the category ("qt.qpa.xcb: …").
+    void heldMessagesKeepTheirTypeAndCategory() {
+        static QList<HandedOn> handedOn;
+        handedOn.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                handedOn.append({type, QByteArray(context.category), text});
+            });
+        {
+            platform::DisplayFailureGuard guard("/usr/bin/dezimalbruch");
+            qCWarning(lcPlatformPlugin, "kein Bildschirm hier");
+            qCInfo(lcPlatformPlugin, "noch ein Versuch");
+            QVERIFY(handedOn.isEmpty());
+            guard.Release();
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(handedOn.size(), 2);
+        QCOMPARE(handedOn[0].type, QtWarningMsg);
+        QCOMPARE(handedOn[0].category, QByteArray("qt.qpa.test"));
+        QCOMPARE(handedOn[0].text, QStringLiteral("kein Bildschirm hier"));
+        QCOMPARE(handedOn[1].type, QtInfoMsg);
+        QCOMPARE(handedOn[1].category, QByteArray("qt.qpa.test"));
     }
 
     void startUpReadsTheSystemSeparator() {

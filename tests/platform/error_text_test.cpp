@@ -5,16 +5,17 @@
 
 #include "platform/exceptions.h"
 #include "support/qt_test_main.h"
+#include "support/refusal.h"
 #include "support/shortened_quote.h"
 
 namespace {
 
-const QString kSentence = QStringLiteral("' ist kein gültiger Gleitkommawert");
+// What follows the quote in a refusal.
+const QString kSentence = QString::fromStdString(RefusalOf("")).mid(1);
 
 platform::EConvertError NotANumber(const QString& input) {
     const std::string quote = input.toStdString();
-    return platform::EConvertError("'" + quote + kSentence.toStdString(),
-                                   {.offset = 1, .length = quote.size()});
+    return platform::EConvertError(RefusalOf(quote), {.offset = 1, .length = quote.size()});
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/exceptions.h"
+#include "support/refusal.h"
 
 // Runs action and checks that it throws exactly Error with exactly message.
 template <class Error, class Action>
@@ -17,4 +19,10 @@ void ExpectError(Action&& action, std::string_view message) {
         EXPECT_EQ(typeid(error), typeid(Error)) << "message: " << error.what();
         EXPECT_EQ(error.message(), message);
     }
+}
+
+// Runs action and checks that it refuses text as no number, quoting it whole.
+template <class Action>
+void ExpectRefused(Action&& action, std::string_view text) {
+    ExpectError<platform::EConvertError>(std::forward<Action>(action), RefusalOf(text));
 }

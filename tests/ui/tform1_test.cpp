@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QLocale>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "support/message_box_watcher.h"
 #include "support/qt_test_main.h"
 #include "support/shortened_quote.h"
+#include "support/shown_refusal.h"
 
 class TForm1Test : public QObject {
     Q_OBJECT
@@ -80,24 +82,18 @@ class TForm1Test : public QObject {
     void failuresShowTheErrorBoxAndLeaveTheBoxes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty input") << ""
-                                     << "'' ist kein gültiger Gleitkommawert.";
-        QTest::newRow("letters") << "abc"
-                                 << "'abc' ist kein gültiger Gleitkommawert.";
-        QTest::newRow("tab before the number") << "\t1"
-                                               << "'\t1' ist kein gültiger Gleitkommawert.";
-        QTest::newRow("grouping dot") << "1.000,5"
-                                      << "'1.000,5' ist kein gültiger Gleitkommawert.";
-        QTest::newRow("markup stays text") << "<b>x</b>"
-                                           << "'<b>x</b>' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("empty input") << "" << ShownRefusalOf("");
+        QTest::newRow("letters") << "abc" << ShownRefusalOf("abc");
+        QTest::newRow("tab before the number") << "\t1" << ShownRefusalOf("\t1");
+        QTest::newRow("grouping dot") << "1.000,5" << ShownRefusalOf("1.000,5");
+        QTest::newRow("markup stays text") << "<b>x</b>" << ShownRefusalOf("<b>x</b>");
         QTest::newRow("beyond the single range") << "1e39"
                                                  << "Gleitkommaüberlauf.";
         QTest::newRow("beyond 32 bits") << "1e30"
                                         << "Ungültige Gleitkommaoperation.";
         QTest::newRow("tiny but not zero") << "1e-10"
                                            << "Ungültige Gleitkommaoperation.";
-        QTest::newRow("digit after the period") << "0,(3)4"
-                                                << "'0,(3)4' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("digit after the period") << "0,(3)4" << ShownRefusalOf("0,(3)4");
         QTest::newRow("period beyond 32 bits") << "0,(1234567891)"
                                                << "Ungültige Gleitkommaoperation.";
     }
@@ -146,7 +142,7 @@ class TForm1Test : public QObject {
         VerifyWholeOnScreen(box);
         const QString shown = box.text;
         const QString quote = shown.mid(1, shown.indexOf(QStringLiteral("' ist kein")) - 1);
-        QCOMPARE(shown, u'\'' + quote + QStringLiteral("' ist kein gültiger Gleitkommawert."));
+        QCOMPARE(shown, ShownRefusalOf(quote));
         VerifyShortenedQuote(quote, text);
         QCOMPARE(Output(), QStringLiteral("/"));
     }
@@ -268,6 +264,21 @@ class TForm1Test : public QObject {
         QTest::keyClick(form->cmd_berechnen, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(Output(), fraction);
         QVERIFY(boxes.seen.isEmpty());
+    }
+
+    // Holding Enter down presses the button once, as holding Space does.
+    void heldEnterPressesTheButtonOnce() {
+        form->cmd_berechnen->setFocus();
+        QSignalSpy clicks(form->cmd_berechnen, &QPushButton::clicked);
+        MessageBoxWatcher boxes;
+        for (const bool autoRepeat : {false, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(),
+                            autoRepeat);
+            QCoreApplication::sendEvent(form->cmd_berechnen, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->cmd_berechnen, &release);
+        QCOMPARE(clicks.size(), 1);
     }
 
     void layoutIsAsDesigned_data() {
@@ -437,8 +448,7 @@ class TForm1Test : public QObject {
         QLocale::setDefault(previous);
         AnnounceLocaleChange();
         QCOMPARE(boxes.seen.size(), 1);
-        QCOMPARE(boxes.seen.front().text,
-                 QStringLiteral("'0,5' ist kein gültiger Gleitkommawert."));
+        QCOMPARE(boxes.seen.front().text, ShownRefusalOf(QStringLiteral("0,5")));
         QCOMPARE(Output(), QStringLiteral("3/4"));
         Convert(QStringLiteral("0,5"));
         QCOMPARE(Output(), QStringLiteral("1/2"));
