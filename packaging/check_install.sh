@@ -11,7 +11,7 @@ trap 'rm -rf "$stage"' EXIT
 
 DESTDIR=$stage cmake --install "$build" >/dev/null
 prefix=$stage/usr/local
-id=io.github.dezimalbruch.Dezimalbruch
+source "$build/install_expectations.sh"
 expected=(
     bin/dezimalbruch
     share/man/man1/dezimalbruch.1.gz
@@ -22,7 +22,7 @@ expected=(
     share/doc/dezimalbruch/copyright
     share/doc/dezimalbruch/changelog.gz
 )
-for size in 16 22 24 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
 

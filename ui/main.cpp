@@ -7,7 +7,7 @@ int main(int argc, char* argv[]) {
     platform::TApplication application(argc, argv);
     displayFailure.Release();
     // Lets Wayland compositors match the window to its desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.dezimalbruch.Dezimalbruch"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DEZIMALBRUCH_APPLICATION_ID));
     TForm1 form;
     Form1 = &form;
     form.show();
