@@ -19,7 +19,7 @@ package=(
 )
 test=(
     libgtest-dev libbenchmark-dev                   # unit tests and benchmarks
-    clang libclang-rt-14-dev clang-format           # fuzzing, format check,
+    clang libclang-rt-dev clang-format              # fuzzing, format check,
     clang-tidy clazy                                # analysers
     desktop-file-utils appstream lintian devscripts # the package's checks, hardening-check
     locales-all                                     # a German locale for the conversion tests
