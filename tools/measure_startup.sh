@@ -14,33 +14,28 @@ if [ "${2:-}" = --windows ]; then
     programs=(build/windows/bare_window.exe build/windows/deploy/Dezimalbruch/dezimalbruch.exe)
 fi
 
-# A private virtual display, ready before the first program starts.
-export DISPLAY=":$((200 + RANDOM % 100))"
-Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp 2>/dev/null &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid"' EXIT
+# A private work folder and a virtual display, ready before the first program starts.
+source tests/e2e/session.sh
+start_x_server
 if [ ${#launcher[@]} -gt 0 ]; then
     # One Wine server for all runs, as on a Windows machine that is already up.
     export WINEPREFIX=$PWD/build/windows/wine-prefix
     wineserver --persistent
-    trap 'wineserver --kill; kill "$xvfb_pid"' EXIT
+    trap 'wineserver --kill; cleanup' EXIT
 fi
-until xdpyinfo >/dev/null 2>&1; do
-    sleep 0.05
-done
 
 # Prints milliseconds from launch until the program maps its window, then its peak
 # resident set size in KiB. xev reports the map as it happens: no polling.
 measure_once() {
-    local program=$1 start end events
-    events=$(mktemp -u)
-    mkfifo "$events"
-    xev -root -event substructure >"$events" &
+    local program=$1 start end
+    rm -f "$work/events"
+    mkfifo "$work/events"
+    xev -root -event substructure >"$work/events" &
     local listener=$!
-    exec 3<"$events"
+    exec 3<"$work/events"
     sleep 0.2
     start=$(date +%s%N)
-    /usr/bin/time -f "%M" -o /tmp/measure-rss "${launcher[@]}" "$program" 2>/dev/null &
+    /usr/bin/time -f "%M" -o "$work/rss" "${launcher[@]}" "$program" 2>/dev/null &
     local pid=$!
     while read -r line <&3; do
         if [[ $line == MapNotify* ]]; then
@@ -50,11 +45,10 @@ measure_once() {
     end=$(date +%s%N)
     exec 3<&-
     kill "$listener" 2>/dev/null || true
-    rm -f "$events"
     sleep 0.3
     pkill -TERM -P "$pid" || true
     wait "$pid" 2>/dev/null || true
-    echo "$(((end - start) / 1000000)) $(tail -n 1 /tmp/measure-rss)"
+    echo "$(((end - start) / 1000000)) $(tail -n 1 "$work/rss")"
 }
 
 median() { grep . | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }

@@ -26,12 +26,18 @@ wait_for() {
     return 1
 }
 
-# A private X server on a free display number, with openbox managing it; sets DISPLAY.
-start_x_server_with_openbox() {
+# A private X server on a display number that it picks itself, so that no other server's
+# number clashes; sets DISPLAY once the server takes connections.
+start_x_server() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
     pids+=($!)
     wait_for test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$work/display")"
+}
+
+# The same, with openbox managing it.
+start_x_server_with_openbox() {
+    start_x_server
     openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
     # Openbox announces itself before it is ready; windows mapped in between stay

@@ -15,11 +15,9 @@ program=$1
 here=$(dirname "$0")
 
 # Weston on a private X server, which only gives it a keyboard: the program sees Wayland.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-wait_for test -s "$work/display" || fail "Xvfb did not start"
-DISPLAY=":$(cat "$work/display")" weston --backend=x11-backend.so --use-pixman --width=800 \
-    --height=600 --socket=wayland-test --idle-time=0 --no-config >"$work/weston" 2>&1 &
+start_x_server
+weston --backend=x11-backend.so --use-pixman --width=800 --height=600 --socket=wayland-test \
+    --idle-time=0 --no-config >"$work/weston" 2>&1 &
 pids+=($!)
 wait_for test -S "$XDG_RUNTIME_DIR/wayland-test" || fail "weston did not start: $(cat "$work/weston")"
 
@@ -45,7 +43,6 @@ read_aloud() { "$here/accessible_text.py" "$@" 2>/dev/null; }
 reads() { [ "$(read_aloud "${@:2}")" = "$1" ]; }
 
 # The focus starts in the input box; the button is three tabs on.
-export DISPLAY=":$(cat "$work/display")"
 xdotool type --delay 30 '0,75'
 xdotool key Tab Tab Tab space
 wait_for reads 3 dezimalbruch Form1 Zähler && wait_for reads 4 dezimalbruch Form1 Nenner ||
