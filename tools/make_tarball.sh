@@ -7,6 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 version=$(sed -n 's/^project(dezimalbruch VERSION \([^ ]*\).*/\1/p' CMakeLists.txt)
+if [ -z "$version" ]; then
+    echo "$0: no version in CMakeLists.txt (project(dezimalbruch VERSION …))" >&2
+    exit 1
+fi
 tarball=build/dezimalbruch-$version.tar.xz
 mkdir -p build
 if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$PWD" ]; then
