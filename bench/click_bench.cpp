@@ -21,7 +21,7 @@ void BM_ClickHandler(benchmark::State& state) {
     TForm1 form;
     form.show();
     form.inp_Dezimalzahl->setText(QStringLiteral("0,75"));
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         form.cmd_berechnenClick();
     }
     if (form.inp_nenner->text() != QStringLiteral("4")) {
@@ -35,14 +35,15 @@ class FirstPaintOf : public QObject {
   public:
     explicit FirstPaintOf(const char* dialogClass) : dialogClass_(dialogClass) {}
 
-    std::optional<Clock::time_point> paintedAt;
+    const std::optional<Clock::time_point>& PaintedAt() const { return paintedAt_; }
+    void Forget() { paintedAt_.reset(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (dialog != nullptr && dialog->inherits(dialogClass_) && event->type() == QEvent::Paint &&
-            dialog->isVisible() && !paintedAt) {
-            paintedAt = Clock::now();
+            dialog->isVisible() && !paintedAt_) {
+            paintedAt_ = Clock::now();
             // By name: the analyser takes the functor form's queued call for a leak.
             QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
         }
@@ -51,6 +52,7 @@ class FirstPaintOf : public QObject {
 
   private:
     const char* dialogClass_;
+    std::optional<Clock::time_point> paintedAt_;
 };
 
 // Gives the focus back to the form after a box, as closing the box does for the user, and
@@ -81,12 +83,12 @@ void BM_ClickToErrorBoxOnAMegabyte(benchmark::State& state, const QString& text)
     form.inp_Dezimalzahl->setText(text);
     FirstPaintOf box("QMessageBox");
     qApp->installEventFilter(&box);
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         ActivateUntimed(form);
-        box.paintedAt.reset();
+        box.Forget();
         const Clock::time_point start = Clock::now();
         form.cmd_berechnenClick();
-        state.SetIterationTime(std::chrono::duration<double>(*box.paintedAt - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(*box.PaintedAt() - start).count());
     }
     qApp->removeEventFilter(&box);
 }
@@ -102,7 +104,7 @@ void BM_ClickOnAMegabytePeriod(benchmark::State& state) {
     TForm1 form;
     form.show();
     form.inp_Dezimalzahl->setText(MegabytePeriod(false));
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         form.cmd_berechnenClick();
     }
     if (form.inp_nenner->text() != QStringLiteral("7")) {
@@ -120,15 +122,15 @@ void BM_RechenwegOfAMegabytePeriod(benchmark::State& state) {
     form.cmd_berechnenClick();
     FirstPaintOf dialog("TRechenwegDialog");
     qApp->installEventFilter(&dialog);
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         ActivateUntimed(form);
-        dialog.paintedAt.reset();
+        dialog.Forget();
         const Clock::time_point start = Clock::now();
         form.act_rechenwegAnzeigen->trigger();
-        while (!dialog.paintedAt) {
+        while (!dialog.PaintedAt()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
-        state.SetIterationTime(std::chrono::duration<double>(*dialog.paintedAt - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(*dialog.PaintedAt() - start).count());
     }
     qApp->removeEventFilter(&dialog);
     if (!form.RechenwegDialog()->Rechenweg().endsWith(QStringLiteral("= 1/7"))) {

@@ -45,7 +45,7 @@ std::vector<long double> TypedValues() {
 void BM_ComputeFraction(benchmark::State& state) {
     const auto values = TypedValues();
     std::size_t i = 0;
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         benchmark::DoNotOptimize(core::ComputeFraction(values[i]));
         i = (i + 1) % values.size();
     }
@@ -56,7 +56,7 @@ BENCHMARK(BM_ComputeFraction);
 void BM_StdlibShortestDigitsAndGcd(benchmark::State& state) {
     const auto values = TypedValues();
     std::size_t i = 0;
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         const auto single = static_cast<float>(values[i]);
         std::array<char, 32> text{};
         const char* end = std::to_chars(text.data(), text.data() + text.size(), std::fabs(single),
@@ -88,7 +88,7 @@ BENCHMARK(BM_StdlibShortestDigitsAndGcd);
 
 void BM_TextToExtended(benchmark::State& state) {
     std::size_t i = 0;
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         benchmark::DoNotOptimize(platform::TextToExtended(kTypedInputs[i], U','));
         i = (i + 1) % kTypedInputs.size();
     }
@@ -98,7 +98,7 @@ BENCHMARK(BM_TextToExtended);
 void BM_StdlibStrtoldOnPreparedText(benchmark::State& state) {
     const auto prepared = WithFullStop(kTypedInputs);
     std::size_t i = 0;
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         benchmark::DoNotOptimize(std::strtold(prepared[i].c_str(), nullptr));
         i = (i + 1) % prepared.size();
     }
@@ -107,7 +107,7 @@ BENCHMARK(BM_StdlibStrtoldOnPreparedText);
 
 void BM_TextToExtendedMegabyte(benchmark::State& state) {
     const std::string text = "0," + std::string(1'000'000, '7');
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         benchmark::DoNotOptimize(platform::TextToExtended(text, U','));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -118,7 +118,7 @@ BENCHMARK(BM_TextToExtendedMegabyte)->Unit(benchmark::kMillisecond);
 // for a plain number: what looking for a period costs the usual input.
 void BM_FractionOfText(benchmark::State& state) {
     std::size_t i = 0;
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         benchmark::DoNotOptimize(core::FractionOfText(kTypedInputs[i], U','));
         i = (i + 1) % kTypedInputs.size();
     }
@@ -127,7 +127,7 @@ BENCHMARK(BM_FractionOfText);
 
 void BM_TextToExtendedThenComputeFraction(benchmark::State& state) {
     std::size_t i = 0;
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         benchmark::DoNotOptimize(
             core::ComputeFraction(platform::TextToExtended(kTypedInputs[i], U',')));
         i = (i + 1) % kTypedInputs.size();
@@ -143,7 +143,7 @@ void BM_SummaryOf(benchmark::State& state) {
         conversions.push_back(core::ConvertText(text, U','));
     }
     std::size_t i = 0;
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         benchmark::DoNotOptimize(core::SummaryOf(conversions[i]));
         i = (i + 1) % conversions.size();
     }
@@ -157,7 +157,7 @@ void BM_FractionOfTextMegabytePeriod(benchmark::State& state) {
         text += "142857";
     }
     text += ')';
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    for (auto _ : state) {
         benchmark::DoNotOptimize(core::FractionOfText(text, U','));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
