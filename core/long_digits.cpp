@@ -77,8 +77,8 @@ std::string Product(std::string_view digits, std::uint32_t factor) {
     }
     std::string product;
     product.reserve(chunks.size() * kChunk);
-    for (auto chunk = chunks.rbegin(); chunk != chunks.rend(); ++chunk) {
-        AppendPadded(product, *chunk, kChunk);
+    for (std::size_t i = chunks.size(); i-- > 0;) {  // most significant first
+        AppendPadded(product, chunks[i], kChunk);
     }
     return Trimmed(std::move(product));
 }

@@ -63,7 +63,7 @@ std::string Expanded(const SchoolForm& form, std::string_view integer, std::stri
 
 // "16,(6)" or, where short, "16,666…".
 std::string Shifted(const SchoolForm& form, std::string_view integer, std::string_view period) {
-    const std::string expanded = Expanded(form, integer, "", period);
+    std::string expanded = Expanded(form, integer, "", period);
     if (!expanded.empty()) {
         return expanded;
     }

@@ -47,7 +47,8 @@ class EConvertError : public Exception {
         const QuotedPart quoted{.offset = message.size(), .length = text.size()};
         message += text;
         message += "' ist kein gültiger Gleitkommawert";
-        return EConvertError(std::move(message), quoted);
+        EConvertError error(std::move(message), quoted);
+        return error;
     }
 };
 

@@ -127,10 +127,11 @@ void TForm1::accessibilityActiveChanged(bool active) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && shown_ &&
+    auto* hover = dynamic_cast<QHelpEvent*>(event);
+    if (hover != nullptr && event->type() == QEvent::ToolTip && shown_ &&
         (watched == inp_zaehler || watched == inp_nenner)) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Summary(),
-                           static_cast<QWidget*>(watched));
+        QToolTip::showText(hover->globalPos(), Summary(),
+                           watched == inp_zaehler ? inp_zaehler : inp_nenner);
         return true;
     }
     return platform::TForm::eventFilter(watched, event);

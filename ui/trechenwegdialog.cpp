@@ -18,6 +18,6 @@ QString TRechenwegDialog::Rechenweg() const {
     return inp_rechenweg->toPlainText();
 }
 
-void TRechenwegDialog::cmd_kopierenClick() {
+void TRechenwegDialog::cmd_kopierenClick() const {
     QGuiApplication::clipboard()->setText(Rechenweg());
 }

@@ -22,5 +22,5 @@ class TRechenwegDialog : public QDialog, private Ui::TRechenwegDialog {
 
   public slots:
     // Bound to the button by name in trechenwegdialog.ui.
-    void cmd_kopierenClick();
+    void cmd_kopierenClick() const;
 };

@@ -96,8 +96,8 @@ struct Value {
     bool mixedNumber = false;  // "2 3/4", with a proper fraction
 };
 
-Value Exact(Rational value) {
-    Value result{.low = value, .high = std::move(value), .exact = true, .mixedNumber = false};
+Value Exact(const Rational& value) {
+    Value result{.low = value, .high = value, .exact = true, .mixedNumber = false};
     return result;
 }
 
@@ -445,7 +445,8 @@ bool AsksForAHint(std::string_view typed, std::string_view separator) {
             fraction += c;
         }
     }
-    for (const auto& [length, times] : {std::pair{1U, 3U}, {2U, 2U}, {3U, 2U}}) {
+    for (const auto& [length, times] :
+         {std::pair<std::size_t, std::size_t>{1, 3}, {2, 2}, {3, 2}}) {
         if (fraction.size() < length * times) {
             continue;
         }

@@ -100,18 +100,18 @@ TEST(RechenwegTextTest, ReadsAsAtSchool) {
               (std::vector<std::string>{
                   "0,75 hat 2 Nachkommastellen, also ist der Nenner 100:", "0,75 = 75/100",
                   "ggT(75; 100) = 25", "Gekürzt mit 25: 75/100 = 3/4", "Ergebnis: 0,75 = 3/4"}));
-    EXPECT_EQ(
-        RechenwegOf(ConvertText("0,1(6)", U',')),
-        (std::vector<std::string>{
-            "x = 0,1(6) = 0,1666…",
-            "Mal 10, damit die Periode direkt hinter dem Komma beginnt:", "10x = 1,666…",
-            "Mal 100, damit die erste Periode vor dem Komma steht:", "100x = 16,666…",
-            "Subtrahieren: Die Perioden hinter dem Komma fallen weg.", "100x − 10x = 16 − 1 = 15",
-            "90x = 15", "Geteilt durch 90: x = 15/90", "ggT(15; 90) = 15",
-            "Gekürzt mit 15: 15/90 = 1/6",
-            "Kurzform: eine 9 für jede Ziffer der Periode, eine 0 für jede Ziffer zwischen Komma "
-            "und Periode:",
-            "0,1(6) = (16 − 1)/90 = 15/90 = 1/6", "Ergebnis: 0,1(6) = 1/6"}));
+    const std::string shortRule =
+        "Kurzform: eine 9 für jede Ziffer der Periode, eine 0 für jede Ziffer zwischen Komma "
+        "und Periode:";
+    EXPECT_EQ(RechenwegOf(ConvertText("0,1(6)", U',')),
+              (std::vector<std::string>{
+                  "x = 0,1(6) = 0,1666…",
+                  "Mal 10, damit die Periode direkt hinter dem Komma beginnt:", "10x = 1,666…",
+                  "Mal 100, damit die erste Periode vor dem Komma steht:", "100x = 16,666…",
+                  "Subtrahieren: Die Perioden hinter dem Komma fallen weg.",
+                  "100x − 10x = 16 − 1 = 15", "90x = 15", "Geteilt durch 90: x = 15/90",
+                  "ggT(15; 90) = 15", "Gekürzt mit 15: 15/90 = 1/6", shortRule,
+                  "0,1(6) = (16 − 1)/90 = 15/90 = 1/6", "Ergebnis: 0,1(6) = 1/6"}));
 }
 
 std::string Repeated(std::string_view block, std::size_t times) {

@@ -53,7 +53,7 @@ class RechenwegTest : public QObject {
         const QPoint at(5, 5);
         QHelpEvent hover(QEvent::ToolTip, at, box->mapToGlobal(at));
         QCoreApplication::sendEvent(box, &hover);
-        const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
         QToolTip::hideText();
         return text;
     }
