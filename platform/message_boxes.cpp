@@ -1,11 +1,15 @@
 #include "platform/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
+#include <memory>
 
 #include "platform/application.h"
 #include "platform/error_text.h"
@@ -34,29 +38,57 @@ void LeaveRoomForTheCaption(QMessageBox& box) {
     buttonRow->setMinimumWidth(width - margins.left() - margins.right());
 }
 
-// The boxes have no parent, so that they centre themselves on the screen.
-void RunModal(QMessageBox& box) {
+// A message box whose text Ctrl+C copies, caption, text and buttons, as Windows copies
+// its own boxes (and Qt there).
+class TMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event != QKeySequence::Copy) {
+            QMessageBox::keyPressEvent(event);
+            return;
+        }
+        const QString line = QStringLiteral("---------------------------\n");
+        QString copy = line + windowTitle() + u'\n' + line + text() + u'\n' + line;
+        for (const QAbstractButton* button : buttons()) {
+            copy += button->text() + QStringLiteral("   ");
+        }
+        QGuiApplication::clipboard()->setText(copy + u'\n' + line);
+    }
+};
+
+// The boxes have no parent, so that they centre themselves on the screen. In the browser,
+// where no event loop can wait inside another, the box is shown and the caller goes on.
+void RunModal(std::unique_ptr<TMessageBox> box) {
     // Messages quote what the user typed; never let Qt read that as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    LeaveRoomForTheCaption(box);
-    box.exec();
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+    LeaveRoomForTheCaption(*box);
+#ifdef Q_OS_WASM
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box.release()->open();
+#else
+    box->exec();
+#endif
 }
 
 }  // namespace
 
 void ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, Application().Title(), text, QMessageBox::Ok);
-    RunModal(box);
+    RunModal(std::make_unique<TMessageBox>(QMessageBox::NoIcon, Application().Title(), text,
+                                           QMessageBox::Ok));
 }
 
 void ShowErrorBox(const std::exception& error) {
-    QMessageBox box(QMessageBox::Critical, Application().Title(), QString(), QMessageBox::Ok);
+    auto box = std::make_unique<TMessageBox>(QMessageBox::Critical, Application().Title(),
+                                             QString(), QMessageBox::Ok);
     // A quote no wider than half the screen leaves the box room for its icon and margins.
-    const int maxQuoteWidth = box.screen()->availableGeometry().width() / 2;
-    box.setText(WithClosingFullStop(ShownErrorText(error, box.fontMetrics(), maxQuoteWidth)));
-    RunModal(box);
+    const int maxQuoteWidth = box->screen()->availableGeometry().width() / 2;
+    box->setText(WithClosingFullStop(ShownErrorText(error, box->fontMetrics(), maxQuoteWidth)));
+    RunModal(std::move(box));
 }
 
 QString WithClosingFullStop(const QString& message) {

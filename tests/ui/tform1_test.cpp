@@ -121,6 +121,23 @@ class TForm1Test : public QObject {
         QCOMPARE(form->inp_Dezimalzahl->text(), text);
     }
 
+    // Ctrl+C copies what a box says, caption, text and buttons, as Windows copies its boxes.
+    void ctrlCCopiesWhatABoxSays() {
+        MessageBoxWatcher boxes;
+        boxes.noteWhileOpen = [] {
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_C, Qt::ControlModifier);
+            return QGuiApplication::clipboard()->text();
+        };
+        form->inp_Dezimalzahl->setText(QStringLiteral("drei"));
+        QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
+        QCOMPARE(boxes.seen.size(), 1);
+        const QString line = QStringLiteral("---------------------------\n");
+        QCOMPARE(boxes.seen.front().stateWhileOpen,
+                 line + platform::Application().Title() + u'\n' + line +
+                     ShownRefusalOf(QStringLiteral("drei")) + u'\n' + line +
+                     QStringLiteral("OK   \n") + line);
+    }
+
     // Laying out a megabyte of quoted text took the box seconds and stretched it across
     // the screen; only its middle is left out, and only in the box.
     void hugeInputIsShortenedInTheErrorBox_data() {
