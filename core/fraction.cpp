@@ -1,11 +1,11 @@
 #include "core/fraction.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "core/ggt.h"
+#include "core/shortest_decimal.h"
 #include "platform/exceptions.h"
 
 namespace core {
@@ -30,31 +30,6 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
-// The shortest decimal that reads back as the same single: scaling by it instead of by
-// repeated float multiplication is what keeps 0,53 from turning into 25878904/48828125.
-Decimal ShortestDecimal(float magnitude) {
-    std::array<char, 32> text{};
-    const char* const end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                          std::chars_format::scientific)
-                                .ptr;
-
-    // The text reads "d.ddde±xx" or "de±xx".
-    Decimal decimal;
-    int digitCount = 0;
-    const char* p = text.data();
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') {
-            decimal.significand = decimal.significand * 10 + (*p - '0');
-            ++digitCount;
-        }
-    }
-    const bool negativeExponent = p[1] == '-';
-    int exponent = 0;
-    std::from_chars(p + 2, end, exponent);
-    decimal.scale = (negativeExponent ? -exponent : exponent) - (digitCount - 1);
-    return decimal;
-}
-
 // The fraction, and the shortest decimal it reduced, where there was one.
 FractionOutcome Outcome(long double value, Decimal* shortest) noexcept {
     if (std::isnan(value)) {
@@ -69,6 +44,8 @@ FractionOutcome Outcome(long double value, Decimal* shortest) noexcept {
                 .fraction = {.zeroInput = true, .numerator = 0, .denominator = 1}};
     }
 
+    // Scaling by the shortest decimal instead of by repeated float multiplication is what
+    // keeps 0,53 from turning into 25878904/48828125.
     const Decimal decimal = ShortestDecimal(std::fabs(single));
     if (shortest != nullptr) {
         *shortest = decimal;

@@ -5,21 +5,23 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "platform/exceptions.h"
+#include "platform/extended_rounding.h"
 #include "platform/number_scanner.h"
 #include "platform/utf8.h"
 
 namespace platform {
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the 80-bit extended format");
+// The 80-bit extended format, or a wider one whose results are rounded to it.
+constexpr bool kLongDoubleIsExtended = std::numeric_limits<long double>::digits == 64;
+static_assert(kLongDoubleIsExtended || std::numeric_limits<long double>::digits == 113,
+              "long double must be the 80-bit extended format, or quadruple precision");
 
 // Exponent digits are read only while the exponent stays below this.
 constexpr int kExponentLimit = 500;
@@ -130,9 +132,11 @@ long double ExtendedValue(const PlainDecimal& number) {
     }
     *out = '\0';
 
-    errno = 0;
-    const long double value = ExtendedFromCText(normalized);
-    if (errno == ERANGE && std::isinf(value)) {
+    long double value = ExtendedFromCText(normalized);
+    if (!kLongDoubleIsExtended) {
+        value = RoundedToExtended(value, {normalized, static_cast<std::size_t>(out - normalized)});
+    }
+    if (std::isinf(value)) {
         throw EConvertError::NotANumber(number.text);
     }
     return value;

@@ -253,7 +253,7 @@ TEST(TextToExtendedTest, DoesNotDependOnTheProcessLocale) {
     EXPECT_EQ(TextToExtended("0,75", kComma), 0.75L);
     EXPECT_EQ(TextToExtended("-1,5e3", kComma), -1500.0L);
     EXPECT_EQ(TextToExtended("0.75", U'.'), 0.75L);
-    EXPECT_EQ(TextToExtended("1" + std::string(30, '0'), kComma), 1e30L);
+    EXPECT_EQ(TextToExtended("1" + std::string(30, '0'), kComma), TextToExtended("1e30", kComma));
     ExpectRefused([] { TextToExtended("1.000,5", kComma); }, "1.000,5");
 }
 
