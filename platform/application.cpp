@@ -43,6 +43,22 @@ void LoadIconResource() {
     }
 }
 
+// The executable's path, or where there is no file to find, as in the browser, the name
+// the program was started by.
+QString ExecutablePath() {
+    const QString path = QCoreApplication::applicationFilePath();
+    return path.isEmpty() ? QCoreApplication::arguments().value(0) : path;
+}
+
+// Where Qt keeps its catalogues; the page for the browser carries them as resources.
+QString QtTranslationsFolder() {
+#ifdef Q_OS_WASM
+    return QStringLiteral(":/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
 #ifdef Q_OS_WIN
 // The separator of the user's current regional settings, read afresh: Qt's system locale
 // keeps the locale it found at start-up.
@@ -76,11 +92,11 @@ class SettingsChangeFilter final : public QAbstractNativeEventFilter {
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
-      title_(ApplicationTitle(QCoreApplication::applicationFilePath())),
+      title_(ApplicationTitle(ExecutablePath())),
       decimalSeparator_(DecimalSeparatorOf(QLocale::system())) {
     // Qt's own texts, in context menus and standard buttons, are German in every locale,
     // like the tool's. Without the catalogue they stay English and the tool still runs.
-    if (LoadQtGermanTexts(qtGermanTexts_, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (LoadQtGermanTexts(qtGermanTexts_, QtTranslationsFolder())) {
         installTranslator(&qtGermanTexts_);
     }
     InstallFontFallbacks();

@@ -1,5 +1,8 @@
 #include "platform/tform.h"
 
+#include <QScreen>
+#include <algorithm>
+
 namespace platform {
 
 void TForm::SetOuterGeometry(const QRect& outer) {
@@ -32,7 +35,14 @@ void TForm::FitClientToFrame() {
     }
     fittedToFrame_ = true;
     resize(outerGeometry_.size() - frame);
-    move(outerGeometry_.topLeft());
+    // A screen too small for the designed place, such as a phone's page, gets the window
+    // whole, as near to that place as it fits.
+    const QRect available = screen()->availableGeometry();
+    const QPoint designed = outerGeometry_.topLeft();
+    move(std::clamp(designed.x(), available.left(),
+                    std::max(available.left(), available.right() + 1 - outerGeometry_.width())),
+         std::clamp(designed.y(), available.top(),
+                    std::max(available.top(), available.bottom() + 1 - outerGeometry_.height())));
 }
 
 }  // namespace platform

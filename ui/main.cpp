@@ -3,6 +3,11 @@
 #include "ui/tform1.h"
 
 int main(int argc, char* argv[]) {
+#ifdef Q_OS_WASM
+    // The page starts the program from no file; the name it goes by is the module's.
+    static char programName[] = "dezimalbruch";
+    argv[0] = programName;
+#endif
     platform::DisplayFailureGuard displayFailure(argv[0]);
     platform::TApplication application(argc, argv);
     displayFailure.Release();
@@ -10,6 +15,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(DEZIMALBRUCH_APPLICATION_ID));
     TForm1 form;
     Form1 = &form;
+#ifdef Q_OS_WASM
+    // In the browser Qt gives a window the whole page unless told otherwise.
+    form.showNormal();
+#else
     form.show();
+#endif
     return QApplication::exec();
 }
