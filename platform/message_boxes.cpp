@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <memory>
@@ -68,6 +69,13 @@ void RunModal(std::unique_ptr<TMessageBox> box) {
     box->setEscapeButton(QMessageBox::Ok);
     LeaveRoomForTheCaption(*box);
 #ifdef Q_OS_WASM
+    // No window manager hands the keyboard back to the window the box came from.
+    QObject::connect(box.get(), &QDialog::finished,
+                     [window = QPointer<QWidget>(QApplication::activeWindow())] {
+                         if (window != nullptr) {
+                             window->activateWindow();
+                         }
+                     });
     box->setAttribute(Qt::WA_DeleteOnClose);
     box.release()->open();
 #else

@@ -4,6 +4,7 @@
 #   package  make the Debian package with cpack
 #   test     the test command's checks on Linux (tools/test.sh)
 #   windows  build for Windows, and test it under Wine (tools/windows/)
+#   browser  build the page for the browser, and test it in chromium (tools/browser/)
 # Usage: tools/install-deps.sh GROUP...   Installs nothing when all of them are present;
 # uses sudo when not run as root.
 set -euo pipefail
@@ -28,6 +29,11 @@ test=(
     weston                                          # and on a Wayland compositor,
     dbus-daemon at-spi2-core python3-pyatspi        # read as a screen reader reads it
 )
+browser=(
+    emscripten googletest                           # the page's build and its unit tests
+    dpkg-dev                                        # apt-get source, for Qt's source
+    chromium                                        # the page's test
+)
 windows=(
     g++-mingw-w64-x86-64-posix googletest           # the cross build and its tests
     dpkg-dev                                        # apt-get source, for Qt's source
@@ -36,15 +42,15 @@ windows=(
 )
 
 if [ $# -eq 0 ]; then
-    echo "usage: $0 run|package|test|windows ..." >&2
+    echo "usage: $0 run|package|test|windows|browser ..." >&2
     exit 2
 fi
 packages=()
 for group in "$@"; do
     case $group in
-        run | package | test | windows) ;;
+        run | package | test | windows | browser) ;;
         *)
-            echo "$0: no group $group (run, package, test, windows)" >&2
+            echo "$0: no group $group (run, package, test, windows, browser)" >&2
             exit 2
             ;;
     esac

@@ -2,12 +2,13 @@
 # The full test command: installs what is missing, checks the format, fuzzes the text
 # conversion for a minute, builds and runs every test optimised and then under
 # AddressSanitizer and UndefinedBehaviorSanitizer, runs the analysers, installs the
-# program as tools/run.sh builds it, checks the source tarball, and builds the Windows
-# program and tests it under Wine. docs/testing.md says what each stage needs and takes.
+# program as tools/run.sh builds it, checks the source tarball, builds the Windows program
+# and tests it under Wine, and builds the page for the browser and tests it in chromium.
+# docs/testing.md says what each stage needs and takes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh run package test windows
+tools/install-deps.sh run package test windows browser
 jobs=$(nproc)
 
 # Each stage's heading says how long the run has taken so far.
@@ -44,4 +45,7 @@ run_suite sanitize
 
 stage "the same program for Windows, cross-built and tested under Wine"
 tools/windows/test.sh
+
+stage "the page for the browser, built and tested under node and in chromium"
+tools/browser/test.sh
 stage "done"
