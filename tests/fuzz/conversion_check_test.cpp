@@ -2,37 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "support/halfway_far_out.h"
 #include "support/joined.h"
 
 namespace {
-
-// The fraction digits of the point halfway between 0x8.000000000000001p-11896 and the next
-// extended value: the one plus 2^-11957. Both end within 11957 places, and glibc's printf
-// writes them exactly.
-std::string HalfwayFractionDigits() {
-    constexpr int kPlaces = 11957;
-    const auto fractionDigits = [](long double value) {
-        std::string text(kPlaces + 8, '\0');
-        text.resize(static_cast<std::size_t>(
-            std::snprintf(text.data(), text.size(), "%.*Lf", kPlaces, value)));
-        return text.substr(2);  // after "0."
-    };
-    std::string sum = fractionDigits(0x8.000000000000001p-11896L);
-    const std::string half = fractionDigits(std::ldexp(1.0L, -kPlaces));
-    int carry = 0;
-    for (std::size_t i = sum.size(); i-- > 0;) {
-        const int digit = (sum[i] - '0') + (half[i] - '0') + carry;
-        sum[i] = static_cast<char>('0' + digit % 10);
-        carry = digit / 10;
-    }
-    return sum;
-}
 
 // Hard cases for correct rounding and the grammar, each checked against the reference.
 TEST(ConversionCheckTest, HardCasesMatchTheReference) {
@@ -90,7 +67,7 @@ TEST(ConversionCheckTest, HardCasesMatchTheReference) {
         EXPECT_EQ(CheckConversion(text, U','), "") << '"' << text.substr(0, 40) << '"';
     }
     // A tie far out, typed as it is and with the largest exponents: every digit counts.
-    const std::string halfway = HalfwayFractionDigits();
+    const std::string halfway = HalfwayFarOut();
     const std::string_view digits = halfway;
     for (const std::string& text :
          {Joined({"0,", digits}), Joined({"0,", std::string(4999, '0'), digits, "e4999"}),

@@ -4,13 +4,13 @@
 
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "support/expect_error.h"
+#include "support/halfway_far_out.h"
 #include "support/joined.h"
 
 namespace {
@@ -71,27 +71,6 @@ std::string NameOf(const testing::TestParamInfo<Case>& info) {
 // nonzero digit after it, however far out, tips it upwards.
 constexpr char kHalfwayAboveOne[] =
     "1,0000000000000000000542101086242752217003726400434970855712890625";
-
-// The fraction digits of the point halfway between 0x8.000000000000001p-11896 and the next
-// extended value; glibc's printf writes both terms of the sum exactly.
-std::string HalfwayFarOut() {
-    constexpr int kPlaces = 11957;
-    const auto fractionDigits = [](long double value) {
-        std::string text(kPlaces + 8, '\0');
-        text.resize(static_cast<std::size_t>(
-            std::snprintf(text.data(), text.size(), "%.*Lf", kPlaces, value)));
-        return text.substr(2);
-    };
-    std::string sum = fractionDigits(0x8.000000000000001p-11896L);
-    const std::string half = fractionDigits(std::ldexp(1.0L, -kPlaces));
-    int carry = 0;
-    for (std::size_t i = sum.size(); i-- > 0;) {
-        const int digit = (sum[i] - '0') + (half[i] - '0') + carry;
-        sum[i] = static_cast<char>('0' + digit % 10);
-        carry = digit / 10;
-    }
-    return sum;
-}
 
 std::vector<AcceptedCase> AcceptedCases() {
     const long double aboveOne = std::nextafter(1.0L, 2.0L);
