@@ -27,6 +27,20 @@ qt_restore_archive() {
     fi
 }
 
+# Where the cache $1 is current for stamp $2, after restoring the archive $3 if needed:
+# prints it and ends the script. Otherwise unpacks the source into a scratch folder, which
+# the script removes on exit, and sets work to that folder.
+qt_reuse_cache_or_fetch_source() {
+    qt_restore_archive "$1" "$2" "$3"
+    if qt_cache_is_current "$1" "$2"; then
+        echo "$1"
+        exit 0
+    fi
+    work=$(mktemp -d "${TMPDIR:-/tmp}/$(basename "$1").XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    qt_fetch_source "$work"
+}
+
 # Unpacks Debian's qt6-base source of $qt_source_version into $1/src. A private deb-src
 # list made from the system's own Debian entry (its archive, release and keyring), so that
 # apt checks the source's signature and the system's set-up stays as it is.

@@ -28,17 +28,9 @@ options=(
     # OpenGL stays on: Qt 6.4 draws the page's windows through WebGL only.
 )
 
-stamp=$( (echo "$qt_source_version"; emcc --version | head -n 1; printf '%s\n' "${options[@]}") |
+stamp=$( (echo "$qt_source_version"; emcc --version | sed -n 1p; printf '%s\n' "${options[@]}") |
     sha256sum | cut -d' ' -f1)
-qt_restore_archive "$prefix" "$stamp" "${DEZIMALBRUCH_QT_BROWSER_ARCHIVE:-}"
-if qt_cache_is_current "$prefix" "$stamp"; then
-    echo "$prefix"
-    exit 0
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/qt6-browser.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-qt_fetch_source "$work"
+qt_reuse_cache_or_fetch_source "$prefix" "$stamp" "${DEZIMALBRUCH_QT_BROWSER_ARCHIVE:-}"
 
 echo "Building Qt $qt_source_version for the browser into $prefix" >&2
 start=$(date +%s)

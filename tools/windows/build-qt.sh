@@ -41,15 +41,7 @@ options=(
 # What decides the build: the source version, the options, the toolchain and the patches.
 stamp=$( (echo "$qt_source_version"; printf '%s\n' "${options[@]}"; cat "$toolchain" "${patches[@]}") |
     sha256sum | cut -d' ' -f1)
-qt_restore_archive "$prefix" "$stamp" "${DEZIMALBRUCH_QT_WINDOWS_ARCHIVE:-}"
-if qt_cache_is_current "$prefix" "$stamp"; then
-    echo "$prefix"
-    exit 0
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/qt6-windows.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-qt_fetch_source "$work"
+qt_reuse_cache_or_fetch_source "$prefix" "$stamp" "${DEZIMALBRUCH_QT_WINDOWS_ARCHIVE:-}"
 for patch in "${patches[@]}"; do
     patch -d "$work/src" -p1 --forward <"$patch" >&2
 done
