@@ -56,6 +56,62 @@ long double ExtendedFromCText(const char* text) {
 }
 #endif
 
+// The number in the C format, which strtold rounds correctly to extended. The stack holds
+// the usual short text, the heap a long one.
+class CText {
+  public:
+    // stack_ is written before it is read; clearing it would cost every conversion.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
+    explicit CText(const PlainDecimal& number) {
+        const std::string_view fractionDigits = number.fractionDigits;
+        const std::string_view integerDigits = number.integerDigits;
+        const std::string_view keptFraction =
+            fractionDigits.substr(0, FractionDigitsThatCount(number.exponent));
+        const bool droppedNonzero =
+            fractionDigits.find_first_not_of('0', keptFraction.size()) != std::string_view::npos;
+        const long long fractionLength =
+            static_cast<long long>(keptFraction.size()) + (droppedNonzero ? 1 : 0);
+        const long long scale = number.exponent - (kTextWithPoint ? 0 : fractionLength);
+        // sign, "0", ".", the digit for the dropped ones, "e", the scale's sign and digits, NUL
+        constexpr std::size_t kFixedLength = 26;
+        const std::size_t length = integerDigits.size() + keptFraction.size() + kFixedLength;
+        chars_ = length <= stack_.size() ? stack_.data() : (heap_.resize(length), heap_.data());
+        char* out = chars_;
+        *out++ = number.negative ? '-' : '+';
+        if (integerDigits.empty() && fractionDigits.empty()) {
+            *out++ = '0';
+        }
+        out = std::copy(integerDigits.begin(), integerDigits.end(), out);
+        if (kTextWithPoint && fractionLength > 0) {
+            *out++ = '.';
+        }
+        out = std::copy(keptFraction.begin(), keptFraction.end(), out);
+        if (droppedNonzero) {
+            *out++ = '1';
+        }
+        if (scale != 0) {
+            *out++ = 'e';
+            out = std::to_chars(out, chars_ + length - 1, scale).ptr;
+        }
+        *out = '\0';
+        length_ = static_cast<std::size_t>(out - chars_);
+    }
+    CText(const CText&) = delete;
+    CText& operator=(const CText&) = delete;
+    CText(CText&&) = delete;
+    CText& operator=(CText&&) = delete;
+    ~CText() = default;
+
+    const char* Chars() const { return chars_; }
+    std::string_view View() const { return {chars_, length_}; }
+
+  private:
+    std::array<char, 64> stack_;
+    std::string heap_;
+    char* chars_ = nullptr;
+    std::size_t length_ = 0;
+};
+
 }  // namespace
 
 PlainDecimal ReadPlainDecimal(std::string_view utf8Text, std::string_view separator) {
@@ -92,49 +148,10 @@ PlainDecimal ReadPlainDecimal(std::string_view utf8Text, std::string_view separa
 }
 
 long double ExtendedValue(const PlainDecimal& number) {
-    // Rebuild the number in the C format, which strtold rounds correctly to extended; the
-    // stack takes the usual short input.
-    const std::string_view fractionDigits = number.fractionDigits;
-    const std::string_view integerDigits = number.integerDigits;
-    const std::string_view keptFraction =
-        fractionDigits.substr(0, FractionDigitsThatCount(number.exponent));
-    const bool droppedNonzero =
-        fractionDigits.find_first_not_of('0', keptFraction.size()) != std::string_view::npos;
-    const long long fractionLength =
-        static_cast<long long>(keptFraction.size()) + (droppedNonzero ? 1 : 0);
-    const long long scale = number.exponent - (kTextWithPoint ? 0 : fractionLength);
-    // sign, "0", ".", the digit for the dropped ones, "e", the scale's sign and digits, NUL
-    constexpr std::size_t kFixedLength = 26;
-    const std::size_t length = integerDigits.size() + keptFraction.size() + kFixedLength;
-    // Written before it is read; clearing it would cost every conversion.
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
-    std::array<char, 64> stackBuffer;
-    std::string heapBuffer;
-    char* const normalized = length <= stackBuffer.size()
-                                 ? stackBuffer.data()
-                                 : (heapBuffer.resize(length), heapBuffer.data());
-    char* out = normalized;
-    *out++ = number.negative ? '-' : '+';
-    if (integerDigits.empty() && fractionDigits.empty()) {
-        *out++ = '0';
-    }
-    out = std::copy(integerDigits.begin(), integerDigits.end(), out);
-    if (kTextWithPoint && fractionLength > 0) {
-        *out++ = '.';
-    }
-    out = std::copy(keptFraction.begin(), keptFraction.end(), out);
-    if (droppedNonzero) {
-        *out++ = '1';
-    }
-    if (scale != 0) {
-        *out++ = 'e';
-        out = std::to_chars(out, normalized + length - 1, scale).ptr;
-    }
-    *out = '\0';
-
-    long double value = ExtendedFromCText(normalized);
+    const CText text(number);
+    long double value = ExtendedFromCText(text.Chars());
     if (!kLongDoubleIsExtended) {
-        value = RoundedToExtended(value, {normalized, static_cast<std::size_t>(out - normalized)});
+        value = RoundedToExtended(value, text.View());
     }
     if (std::isinf(value)) {
         throw EConvertError::NotANumber(number.text);
