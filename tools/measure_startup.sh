@@ -37,9 +37,15 @@ measure_once() {
     start=$(date +%s%N)
     /usr/bin/time -f "%M" -o "$work/rss" "${launcher[@]}" "$program" 2>/dev/null &
     local pid=$!
-    while read -r line <&3; do
-        if [[ $line == MapNotify* ]]; then
-            break
+    # A program that cannot start, or ends without a window, must not hang the wait.
+    local waited=0
+    while true; do
+        if read -r -t 1 line <&3; then
+            [[ $line == MapNotify* ]] && break
+        elif ! kill -0 "$pid" 2>/dev/null || [ $((waited += 1)) -ge 30 ]; then
+            echo "$program showed no window" >&2
+            kill "$listener" 2>/dev/null || true
+            return 1
         fi
     done
     end=$(date +%s%N)
