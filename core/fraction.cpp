@@ -1,10 +1,10 @@
 #include "core/fraction.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
 #include "core/ggt.h"
+#include "core/powers_of_ten.h"
 #include "core/shortest_decimal.h"
 #include "platform/exceptions.h"
 
@@ -21,14 +21,7 @@ constexpr long double kSingleOverflowThreshold = 0x1.ffffffp127L;
 // Neither fits 32 bits, and rejecting them early keeps the 64-bit arithmetic exact.
 constexpr int kMaxScale = 9;
 constexpr int kMinScale = -18;
-
-constexpr auto kPowersOfTen = [] {
-    std::array<std::int64_t, 1 - kMinScale> powers{1};
-    for (std::size_t i = 1; i < powers.size(); ++i) {
-        powers[i] = powers[i - 1] * 10;
-    }
-    return powers;
-}();
+static_assert(-kMinScale < static_cast<int>(kPowersOfTen.size()));
 
 // The fraction, and the shortest decimal it reduced, where there was one.
 FractionOutcome Outcome(long double value, Decimal* shortest) noexcept {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/ggt.h"
+#include "core/powers_of_ten.h"
 #include "core/rechenweg_kinds.h"
 #include "core/repeating_fraction.h"
 #include "core/written_number.h"
@@ -16,26 +17,6 @@
 
 namespace core {
 namespace {
-
-constexpr std::int64_t kPowersOfTen[] = {1,
-                                         10,
-                                         100,
-                                         1'000,
-                                         10'000,
-                                         100'000,
-                                         1'000'000,
-                                         10'000'000,
-                                         100'000'000,
-                                         1'000'000'000,
-                                         10'000'000'000,
-                                         100'000'000'000,
-                                         1'000'000'000'000,
-                                         10'000'000'000'000,
-                                         100'000'000'000'000,
-                                         1'000'000'000'000'000,
-                                         10'000'000'000'000'000,
-                                         100'000'000'000'000'000,
-                                         1'000'000'000'000'000'000};
 
 // Whether the typed number is exactly significand · 10^scale: the same significant digits
 // with the same place value. The typed digits may run to megabytes: only positions are

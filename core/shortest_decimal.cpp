@@ -5,18 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/powers_of_ten.h"
+
 namespace core {
 namespace {
 
 constexpr int kSingleDigits = 9;  // enough to tell any two singles apart
-
-constexpr auto kPowersOfTen = [] {
-    std::array<std::int64_t, kSingleDigits + 1> powers{1};
-    for (std::size_t i = 1; i < powers.size(); ++i) {
-        powers[i] = powers[i - 1] * 10;
-    }
-    return powers;
-}();
+static_assert(kSingleDigits < static_cast<int>(kPowersOfTen.size()));
 
 // Reads "d.ddde±xx" or "de±xx", as both writers give it, into significand and scale.
 Decimal DecimalOfScientific(const char* text, const char* end) {
