@@ -5,8 +5,6 @@
 namespace core {
 namespace {
 
-constexpr std::string_view kOverline = "\u0305";
-
 // The digits of "(" digits ")", once "(" is taken.
 bool ReadBracketedPeriod(platform::NumberScanner& scan, std::string_view fractionDigits,
                          RepeatingDecimal& number) {

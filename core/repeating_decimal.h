@@ -6,6 +6,9 @@
 
 namespace core {
 
+// The combining overline that a period's digits carry in text pasted from a page: 0,16̅.
+inline constexpr std::string_view kOverline = "\u0305";
+
 // A decimal whose last digits repeat for ever: 0,1(6) or, pasted from a page, 0,16̅.
 struct RepeatingDecimal {
     bool negative = false;

@@ -4,15 +4,15 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "core/repeating_decimal.h"
+#include "platform/number_scanner.h"
+
 namespace core {
 namespace {
 
-constexpr std::string_view kOverline = "\u0305";
 constexpr std::size_t kEndDigits = 4;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using platform::NumberScanner;
 
 std::string Count(std::size_t digits) {
     return Joined({" (", std::to_string(digits), " Ziffern)"});
@@ -49,7 +49,7 @@ std::string WithLongRunsShortened(std::string_view text) {
     std::string written;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (!IsDigit(text[i])) {
+        if (!NumberScanner::IsDigit(text[i])) {
             written += text[i++];
             continue;
         }
@@ -58,7 +58,7 @@ std::string WithLongRunsShortened(std::string_view text) {
         const std::size_t start = i;
         std::size_t headEnd = start;
         std::size_t count = 0;
-        while (i < text.size() && IsDigit(text[i])) {
+        while (i < text.size() && NumberScanner::IsDigit(text[i])) {
             ++i;
             if (text.substr(i, kOverline.size()) == kOverline) {
                 i += kOverline.size();
@@ -75,7 +75,7 @@ std::string WithLongRunsShortened(std::string_view text) {
         std::size_t tailStart = i;
         for (std::size_t digitsLeft = kEndDigits; digitsLeft > 0;) {
             --tailStart;
-            if (IsDigit(text[tailStart])) {
+            if (NumberScanner::IsDigit(text[tailStart])) {
                 --digitsLeft;
             }
         }
