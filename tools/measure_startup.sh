@@ -20,8 +20,7 @@ start_x_server
 if [ ${#launcher[@]} -gt 0 ]; then
     # One Wine server for all runs, as on a Windows machine that is already up.
     export WINEPREFIX=$PWD/build/windows/wine-prefix
-    wineserver --persistent
-    trap 'wineserver --kill; cleanup' EXIT
+    keep_wine_server
 fi
 
 # Prints milliseconds from launch until the program maps its window, then its peak

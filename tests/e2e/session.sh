@@ -46,6 +46,15 @@ start_x_server_with_openbox() {
     wait_for workarea_is_set || fail "openbox did not get ready"
 }
 
+# One Wine server for $WINEPREFIX until the script ends. A server left to itself begins
+# to shut down whenever none of its programs runs, and refuses the next one at once.
+keep_wine_server() {
+    mkdir -p "$WINEPREFIX"
+    wineserver --kill 2>/dev/null || true
+    wineserver --persistent </dev/null >/dev/null 2>&1 || fail "no Wine server for $WINEPREFIX"
+    trap 'wineserver --kill 2>/dev/null || true; cleanup' EXIT
+}
+
 # Prints left top width height of the window's outer frame.
 outer_geometry() {
     local id=$1 x y width height left right top bottom

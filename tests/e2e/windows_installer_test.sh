@@ -13,11 +13,7 @@ start_x_server_with_openbox
 export WINEPREFIX=$work/wine LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEDEBUG=-all
 # No .NET or HTML engine: Wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-# One Wine server for the whole test: one that shuts down between two programs would
-# refuse the second at once.
-mkdir -p "$WINEPREFIX"
-wineserver --persistent </dev/null >/dev/null 2>&1 || fail "no Wine server"
-trap 'wineserver --kill 2>/dev/null || true; cleanup' EXIT
+keep_wine_server
 wine wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(cat "$work/wineboot.log")"
 # Windows draws its windows' frames itself, so the frame is Wine's, not openbox's: the
 # X window is then the whole Windows window.
