@@ -34,7 +34,7 @@ std::optional<RepeatingDecimal> PeriodMeantBy(const platform::PlainDecimal& numb
         }
         const std::string_view block = digits.substr(digits.size() - pattern.length);
         if (block.find_first_not_of('0') == std::string_view::npos) {
-            return std::nullopt;  // trailing zeros change nothing
+            continue;  // trailing zeros change nothing; a block that ends in one may still
         }
         const std::size_t times = TimesAtTheEnd(digits, block);
         if (times < pattern.times) {
