@@ -120,7 +120,15 @@ void AppendHowItIsHeld(std::vector<std::string>& lines, const std::string& typed
         return;
     }
     lines.push_back(Joined({"Gerundet: ", typed, " ≈ ", held.written}));
-    lines.emplace_back("Der Rechner speichert nur etwa 7 gültige Ziffern (einfache Genauigkeit).");
+    // A number beyond the largest single never gets here: it is refused with EOverflow.
+    if (held.numerator == 0) {
+        lines.emplace_back(
+            "Die Zahl ist kleiner als die kleinste Zahl, die der Rechner speichern kann "
+            "(einfache Genauigkeit).");
+    } else {
+        lines.emplace_back(
+            "Der Rechner speichert nur etwa 7 gültige Ziffern (einfache Genauigkeit).");
+    }
     lines.push_back(Joined({"Weiter geht es mit ", held.written, "."}));
 }
 

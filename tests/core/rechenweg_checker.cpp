@@ -590,6 +590,16 @@ std::vector<std::string> CheckRechenweg(const std::vector<std::string>& lines,
     if (!sawResult) {
         problems.emplace_back("no line begins with \"Ergebnis: \"");
     }
+    if (expected.rounded) {
+        // Only a number below the smallest single becomes 0; any other loses digits.
+        const std::string_view reason = expected.resultText == "0/1"
+                                            ? "kleiner als die kleinste Zahl"
+                                            : "nur etwa 7 gültige Ziffern";
+        if (lines.size() < 2 || lines[1].find(reason) == std::string::npos) {
+            problems.push_back(
+                Joined({"the second line does not give the reason \"", reason, "\""}));
+        }
+    }
     if (sawMixedNumber != expected.mixedNumber) {
         problems.emplace_back(sawMixedNumber ? "a mixed number where none belongs"
                                              : "no mixed number");

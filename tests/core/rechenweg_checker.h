@@ -10,7 +10,8 @@
 // - every chain of "=" between numbers, fractions and multiples of x holds, and every
 //   "≈" joins two numbers that differ; "ggT(a; b)" is the greatest common divisor;
 // - "Ergebnis:" joins the typed number to the result in the boxes, with "≈" exactly when
-//   the tool rounded it, and a rounded number says so in the first line;
+//   the tool rounded it, and a rounded number says so in the first line and why in the
+//   second: too small for a single when it became 0, too many digits otherwise;
 // - the mixed number is there exactly when the result is greater than 1 in size and no
 //   whole number, and its fraction is proper;
 // - the hint is there exactly when the typed fraction digits end in one digit typed three
