@@ -3,6 +3,8 @@
 # the Qt on this machine, whose moc, rcc and uic serve the build, kept in a cache folder
 # outside the checkout and reused while a stamp of what decides the build is unchanged.
 
+. "$(dirname "${BASH_SOURCE[0]}")/debian_entry.sh"
+
 qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 qt_host_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 
@@ -48,22 +50,7 @@ qt_fetch_source() {
     local work=$1 codename entry
     chmod 755 "$work"  # apt's unprivileged download user writes here
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    entry=$(awk -v suite="$codename" '
-        BEGIN { RS = ""; FS = "\n" }
-        /(^|\n)Types:[^\n]*deb/ {
-            uri = ""; suites = ""; key = ""
-            for (i = 1; i <= NF; i++) {
-                if ($i ~ /^URIs:/) uri = $i
-                if ($i ~ /^Suites:/) suites = $i
-                if ($i ~ /^Signed-By:/) key = $i
-            }
-            if (uri != "" && (" " suites " ") ~ (" " suite " ")) { print uri; print key; exit }
-        }' /etc/apt/sources.list.d/*.sources)
-    if [ -z "$entry" ]; then
-        echo "No Debian $codename entry in /etc/apt/sources.list.d/*.sources to take the" \
-             "source from." >&2
-        return 1
-    fi
+    entry=$(debian_entry "" "$codename") || return 1
     mkdir -p "$work/apt/lists/partial"
     printf 'Types: deb-src\n%s\nSuites: %s\nComponents: main\n%s\n' \
         "$(echo "$entry" | sed -n 1p)" "$codename" "$(echo "$entry" | sed -n 2p)" \
