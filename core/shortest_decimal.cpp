@@ -14,12 +14,14 @@ constexpr int kSingleDigits = 9;  // enough to tell any two singles apart
 static_assert(kSingleDigits < static_cast<int>(kPowersOfTen.size()));
 
 // Reads "d.ddde±xx" or "de±xx", as both writers give it, into significand and scale.
+// printf writes the C locale's decimal point, which LC_NUMERIC may make a comma or a
+// character of several bytes: whatever stands between the digits is skipped.
 Decimal DecimalOfScientific(const char* text, const char* end) {
     Decimal decimal;
     int digitCount = 0;
     const char* p = text;
     for (; *p != 'e'; ++p) {
-        if (*p != '.') {
+        if (*p >= '0' && *p <= '9') {
             decimal.significand = decimal.significand * 10 + (*p - '0');
             ++digitCount;
         }

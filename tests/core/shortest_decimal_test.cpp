@@ -4,16 +4,19 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <vector>
 
+#include "support/scoped_german_locale.h"
+#include "tools/sweep/single_check.h"
+
 namespace {
 
-// The printf road, which the browser's build takes, gives what std::to_chars gives.
+// Each power of two, where the singles below lie closer than those above, and its
+// neighbours; the ends of the denormals; random singles.
 std::vector<std::uint32_t> HardSingles() {
     std::vector<std::uint32_t> bits;
-    // Each power of two, where the singles below lie closer than those above, and its
-    // neighbours; the ends of the denormals.
     for (std::uint32_t exponent = 1; exponent < 255; ++exponent) {
         const std::uint32_t power = exponent << 23;
         for (const std::uint32_t near : {power - 1, power, power + 1}) {
@@ -31,18 +34,56 @@ std::vector<std::uint32_t> HardSingles() {
     return bits;
 }
 
-TEST(ShortestDecimalTest, PrintfGivesWhatToCharsGives) {
-    for (const std::uint32_t bits : HardSingles()) {
-        float single = 0;
-        std::memcpy(&single, &bits, sizeof single);  // std::bit_cast, where libc++ lacks it
+float SingleOf(std::uint32_t bits) {
+    float single = 0;
+    std::memcpy(&single, &bits, sizeof single);  // std::bit_cast, where libc++ lacks it
+    return single;
+}
+
+// Both roads against the sweep's exact search, which needs no floating-point arithmetic;
+// where that search has no answer (beyond 2^±32, the denormals among them), the printf
+// road against std::to_chars, where the standard library has one.
+void ExpectBothRoadsRight(const std::vector<std::uint32_t>& singles) {
+    std::size_t checked = 0;
+    for (const std::uint32_t bits : singles) {
+        const float single = SingleOf(bits);
         if (single == 0) {
             continue;
         }
-        const core::Decimal expected = core::ShortestDecimal(single);
         const core::Decimal found = core::ShortestDecimalByPrintf(single);
-        ASSERT_EQ(found.significand, expected.significand) << std::hexfloat << single;
-        ASSERT_EQ(found.scale, expected.scale) << std::hexfloat << single;
+        std::optional<core::Decimal> expected = sweep::ShortestDecimalOf(bits);
+        if (expected) {
+            const core::Decimal fromToChars = core::ShortestDecimal(single);
+            ASSERT_EQ(fromToChars.significand, expected->significand) << std::hexfloat << single;
+            ASSERT_EQ(fromToChars.scale, expected->scale) << std::hexfloat << single;
+        }
+#ifdef __cpp_lib_to_chars
+        if (!expected) {
+            expected = core::ShortestDecimal(single);
+        }
+#endif
+        if (expected) {
+            ASSERT_EQ(found.significand, expected->significand) << std::hexfloat << single;
+            ASSERT_EQ(found.scale, expected->scale) << std::hexfloat << single;
+            ++checked;
+        }
     }
+    EXPECT_GT(checked, singles.size() / 10);
+}
+
+TEST(ShortestDecimalTest, BothRoadsGiveTheExactSearchsDecimal) {
+    ExpectBothRoadsRight(HardSingles());
+}
+
+// printf writes a decimal comma under a German LC_NUMERIC, as a GUI program may have it.
+TEST(ShortestDecimalTest, PrintfRoadIgnoresTheCLocale) {
+    ScopedGermanLocale german;
+    if (!german.active()) {
+        GTEST_SKIP() << "no German locale on this machine";
+    }
+    std::vector<std::uint32_t> singles = HardSingles();
+    singles.resize(20'000);
+    ExpectBothRoadsRight(singles);
 }
 
 }  // namespace

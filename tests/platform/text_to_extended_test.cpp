@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -12,6 +11,7 @@
 #include "support/expect_error.h"
 #include "support/halfway_far_out.h"
 #include "support/joined.h"
+#include "support/scoped_german_locale.h"
 
 namespace {
 
@@ -19,30 +19,6 @@ using platform::TextToExtended;
 
 constexpr char32_t kComma = U',';
 constexpr char32_t kArabicDecimal = U'\u066B';
-
-// Sets the process's locale to German for one test and restores it afterwards.
-class ScopedGermanLocale {
-  public:
-    ScopedGermanLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German_Germany.1252"}) {
-            if (std::setlocale(LC_ALL, name) != nullptr) {
-                active_ = true;
-                break;
-            }
-        }
-    }
-    ~ScopedGermanLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
-    ScopedGermanLocale(const ScopedGermanLocale&) = delete;
-    ScopedGermanLocale& operator=(const ScopedGermanLocale&) = delete;
-    ScopedGermanLocale(ScopedGermanLocale&&) = delete;
-    ScopedGermanLocale& operator=(ScopedGermanLocale&&) = delete;
-
-    bool active() const { return active_; }
-
-  private:
-    std::string previous_;
-    bool active_ = false;
-};
 
 struct TextCase {
     std::string name;

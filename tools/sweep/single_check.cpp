@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <sstream>
 
 namespace sweep {
@@ -151,25 +152,16 @@ core::FractionOutcome FractionOf(bool negative, u128 t, int q) {
 
 }  // namespace
 
-core::FractionOutcome ExpectedOutcome(std::uint32_t bits) {
-    const bool negative = (bits >> 31) != 0;
+std::optional<core::Decimal> ShortestDecimalOf(std::uint32_t bits) {
     const std::uint32_t biasedExponent = (bits >> kFractionBits) & 0xFF;
     const std::uint32_t fraction = bits & ((1U << kFractionBits) - 1);
-    if (biasedExponent == 0xFF) {
-        return Failure(fraction != 0 ? core::FractionError::kInvalidOp
-                                     : core::FractionError::kOverflow);
+    if (biasedExponent == 0xFF || (biasedExponent == 0 && fraction == 0)) {
+        return std::nullopt;
     }
-    if (biasedExponent == 0 && fraction == 0) {
-        return {.error = core::FractionError::kNone,
-                .fraction = {.zeroInput = true, .numerator = 0, .denominator = 1}};
-    }
-
     const RoundingInterval interval = IntervalOf(biasedExponent, fraction);
-    // Every decimal rounding to a single from 2^32 up has a numerator beyond 32 bits; every
-    // one below 2^-32 has a denominator beyond 32 bits.
     if (Compare(interval.lo.u, interval.lo.exponent, 1, 32) >= 0 ||
         Compare(interval.hi.u, interval.hi.exponent, 1, -32) < 0) {
-        return Failure(core::FractionError::kInvalidOp);
+        return std::nullopt;
     }
 
     // The decimal exponent of the single, to within one: floor(log10 2^b) for 2^b <= single.
@@ -197,7 +189,28 @@ core::FractionOutcome ExpectedOutcome(std::uint32_t bits) {
             : midpointVsSingle < 0 ? below + 1
                                    : (below % 2 == 0 ? below : below + 1);
     }
-    return FractionOf(negative, t, q);
+    return core::Decimal{.significand = static_cast<std::int64_t>(t), .scale = q};
+}
+
+core::FractionOutcome ExpectedOutcome(std::uint32_t bits) {
+    const bool negative = (bits >> 31) != 0;
+    const std::uint32_t biasedExponent = (bits >> kFractionBits) & 0xFF;
+    const std::uint32_t fraction = bits & ((1U << kFractionBits) - 1);
+    if (biasedExponent == 0xFF) {
+        return Failure(fraction != 0 ? core::FractionError::kInvalidOp
+                                     : core::FractionError::kOverflow);
+    }
+    if (biasedExponent == 0 && fraction == 0) {
+        return {.error = core::FractionError::kNone,
+                .fraction = {.zeroInput = true, .numerator = 0, .denominator = 1}};
+    }
+    // Every decimal rounding to a single from 2^32 up has a numerator beyond 32 bits; every
+    // one below 2^-32 has a denominator beyond 32 bits.
+    const std::optional<core::Decimal> shortest = ShortestDecimalOf(bits);
+    if (!shortest) {
+        return Failure(core::FractionError::kInvalidOp);
+    }
+    return FractionOf(negative, static_cast<u128>(shortest->significand), shortest->scale);
 }
 
 namespace {
