@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -41,15 +42,34 @@ QString NoDisplayMessage(const QString& program) {
         .arg(program, Described("DISPLAY"), Described("WAYLAND_DISPLAY"));
 }
 
+// Whether the platform plugins that were tried said that they reached no display: xcb's
+// and Wayland's words for it.
+bool NoDisplayWasReached(const QList<HeldMessage>& messages) {
+    return std::any_of(messages.begin(), messages.end(), [](const HeldMessage& message) {
+        return message.text.contains(QLatin1String("could not connect to display")) ||
+               message.text.contains(QLatin1String("Failed to create wl_display"));
+    });
+}
+
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        // Qt gives up only when no platform plugin could start, which means no display.
-        std::fprintf(stderr, "%s\n",
-                     NoDisplayMessage(HeldState()->program).toLocal8Bit().constData());
-        std::fflush(stderr);
-        std::_Exit(1);
+    if (type != QtFatalMsg) {
+        HeldState()->messages.append({type, QByteArray(context.category), text});
+        return;
     }
-    HeldState()->messages.append({type, QByteArray(context.category), text});
+    // Qt gives up when no platform plugin could start. For want of a display, the one line
+    // says so; for any other reason (a misspelt plugin, a missing library), Qt's own
+    // messages name it, and are passed on.
+    const Held& held = *HeldState();
+    if (NoDisplayWasReached(held.messages)) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage(held.program).toLocal8Bit().constData());
+    } else {
+        for (const HeldMessage& message : held.messages) {
+            std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());
+        }
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 QtMessageHandler StartHolding(const char* programPath) {
