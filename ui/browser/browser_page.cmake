@@ -12,8 +12,14 @@ qt_add_resources(main_window qt_german_texts PREFIX /translations
 
 # The tool's errors are exceptions, caught in the application object. Qt's link options
 # turn catching off, and a later -s wins over -fexceptions: out with it.
+# Should a Qt release spell the option otherwise, every error would end the page instead.
+set(qt_no_catching "SHELL:-s DISABLE_EXCEPTION_CATCHING=1")
 get_target_property(qt_link_options Qt6::Platform INTERFACE_LINK_OPTIONS)
-list(REMOVE_ITEM qt_link_options "SHELL:-s DISABLE_EXCEPTION_CATCHING=1")
+if(NOT qt_no_catching IN_LIST qt_link_options)
+    message(FATAL_ERROR "Qt's link options no longer hold \"${qt_no_catching}\", which this "
+                        "build removes so that the tool's errors are caught: ${qt_link_options}")
+endif()
+list(REMOVE_ITEM qt_link_options "${qt_no_catching}")
 set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${qt_link_options}")
 
 set(page ${CMAKE_BINARY_DIR}/page)
