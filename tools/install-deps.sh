@@ -26,6 +26,7 @@ test=(
     locales-all                                     # a German locale for the conversion tests
     xvfb xauth openbox xdotool xclip x11-utils      # the window on a real X server
     imagemagick                                     # screenshots of its title bars
+    time                                            # start-up memory (measure_startup.sh)
     weston                                          # and on a Wayland compositor,
     dbus-daemon at-spi2-core python3-pyatspi        # read as a screen reader reads it
 )
