@@ -119,7 +119,7 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
 }
 
 void TApplication::HandleException(const std::exception& error) {
-    ShowErrorBox(error);
+    ShowErrorBox(title_, error);
 }
 
 bool TApplication::event(QEvent* event) {

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/application.h"
 #include "platform/error_text.h"
 
 namespace platform {
@@ -85,14 +84,13 @@ void RunModal(std::unique_ptr<TMessageBox> box) {
 
 }  // namespace
 
-void ShowMessage(const QString& text) {
-    RunModal(std::make_unique<TMessageBox>(QMessageBox::NoIcon, Application().Title(), text,
-                                           QMessageBox::Ok));
+void ShowMessage(const QString& caption, const QString& text) {
+    RunModal(std::make_unique<TMessageBox>(QMessageBox::NoIcon, caption, text, QMessageBox::Ok));
 }
 
-void ShowErrorBox(const std::exception& error) {
-    auto box = std::make_unique<TMessageBox>(QMessageBox::Critical, Application().Title(),
-                                             QString(), QMessageBox::Ok);
+void ShowErrorBox(const QString& caption, const std::exception& error) {
+    auto box =
+        std::make_unique<TMessageBox>(QMessageBox::Critical, caption, QString(), QMessageBox::Ok);
     // A quote no wider than half the screen leaves the box room for its icon and margins.
     const int maxQuoteWidth = box->screen()->availableGeometry().width() / 2;
     box->setText(WithClosingFullStop(ShownErrorText(error, box->fontMetrics(), maxQuoteWidth)));

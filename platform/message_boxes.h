@@ -6,13 +6,14 @@
 namespace platform {
 
 // A plain modal box with one OK button (default and escape), no icon, centred on the
-// screen, captioned with the application title. Returns when the user closes it; in the
+// screen. The caption is the application's title, which the caller passes in, so that the
+// boxes need no application object of their own. Returns when the user closes it; in the
 // browser, which cannot wait for it, at once. Ctrl+C copies what a box says, as on Windows.
-void ShowMessage(const QString& text);
+void ShowMessage(const QString& caption, const QString& text);
 
-// The default handler's error box: error icon, application title, the error's message with
-// a closing full stop, one OK button.
-void ShowErrorBox(const std::exception& error);
+// The default handler's error box: error icon, the caption, the error's message with a
+// closing full stop, one OK button.
+void ShowErrorBox(const QString& caption, const std::exception& error);
 
 // Appends a full stop when the message's last character sorts after it.
 QString WithClosingFullStop(const QString& message);

@@ -50,7 +50,7 @@ void TForm1::cmd_berechnenClick() {
         const core::FractionResult fraction =
             core::FractionOfText({text.data(), static_cast<std::size_t>(text.size())}, separator);
         if (fraction.zeroInput) {
-            platform::ShowMessage(QStringLiteral("0 ist nicht."));
+            platform::ShowMessage(platform::Application().Title(), QStringLiteral("0 ist nicht."));
         }
         inp_zaehler->setText(QString::number(fraction.numerator));
         inp_nenner->setText(QString::number(fraction.denominator));
