@@ -16,7 +16,7 @@
 #include "core/fraction.h"
 #include "core/fraction_of_text.h"
 #include "core/rechenweg.h"
-#include "platform/text_to_extended.h"
+#include "reading/text_to_extended.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::vector<long double> TypedValues() {
     std::vector<long double> values;
     values.reserve(std::size(kTypedInputs));
     for (const auto& text : kTypedInputs) {
-        values.push_back(platform::TextToExtended(text, U','));
+        values.push_back(reading::TextToExtended(text, U','));
     }
     return values;
 }
@@ -89,7 +89,7 @@ BENCHMARK(BM_StdlibShortestDigitsAndGcd);
 void BM_TextToExtended(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::TextToExtended(kTypedInputs[i], U','));
+        benchmark::DoNotOptimize(reading::TextToExtended(kTypedInputs[i], U','));
         i = (i + 1) % kTypedInputs.size();
     }
 }
@@ -108,7 +108,7 @@ BENCHMARK(BM_StdlibStrtoldOnPreparedText);
 void BM_TextToExtendedMegabyte(benchmark::State& state) {
     const std::string text = "0," + std::string(1'000'000, '7');
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::TextToExtended(text, U','));
+        benchmark::DoNotOptimize(reading::TextToExtended(text, U','));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
@@ -129,7 +129,7 @@ void BM_TextToExtendedThenComputeFraction(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            core::ComputeFraction(platform::TextToExtended(kTypedInputs[i], U',')));
+            core::ComputeFraction(reading::TextToExtended(kTypedInputs[i], U',')));
         i = (i + 1) % kTypedInputs.size();
     }
 }

@@ -6,7 +6,7 @@
 #include "core/ggt.h"
 #include "core/powers_of_ten.h"
 #include "core/shortest_decimal.h"
-#include "platform/exceptions.h"
+#include "reading/exceptions.h"
 
 namespace core {
 namespace {
@@ -84,9 +84,9 @@ FractionResult ComputeFraction(long double value, Decimal& shortest) {
     const FractionOutcome outcome = Outcome(value, &shortest);
     switch (outcome.error) {
         case FractionError::kInvalidOp:
-            throw platform::EInvalidOp();
+            throw reading::EInvalidOp();
         case FractionError::kOverflow:
-            throw platform::EOverflow();
+            throw reading::EOverflow();
         case FractionError::kNone:
             break;
     }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/decimal.h"
+
 namespace core {
 
 struct FractionResult {
@@ -19,19 +21,13 @@ struct FractionOutcome {
     friend bool operator==(const FractionOutcome&, const FractionOutcome&) = default;
 };
 
-// significand × 10^scale, both exact.
-struct Decimal {
-    std::int64_t significand = 0;
-    int scale = 0;
-};
-
 // ComputeFraction without exceptions, for checking every single in bulk.
 FractionOutcome TryComputeFraction(long double value) noexcept;
 
 // Rounds value to a single and returns the shortest decimal that reads back as that single,
 // as a fraction in lowest terms with a positive denominator and the sign on the numerator.
-// Throws platform::EOverflow when value rounds beyond the largest single (infinities too),
-// platform::EInvalidOp for NaN and for fractions that do not fit 32-bit integers.
+// Throws reading::EOverflow when value rounds beyond the largest single (infinities too),
+// reading::EInvalidOp for NaN and for fractions that do not fit 32-bit integers.
 FractionResult ComputeFraction(long double value);
 
 // The same, telling also the shortest decimal that it reduced, unless the result is zero.

@@ -1,33 +1,27 @@
 #include "core/fraction_of_text.h"
 
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "core/repeating_fraction.h"
-#include "platform/utf8.h"
+#include "reading/utf8.h"
 
 namespace core {
 
 Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator) {
-    const std::string separator = platform::EncodeUtf8(decimalSeparator);
-    // The plain reading refuses every text with a block, so the two never compete.
-    if (std::optional<RepeatingDecimal> repeating = ReadRepeatingDecimal(utf8Text, separator)) {
-        const FractionResult fraction = ComputeFraction(*repeating);
-        return {.text = utf8Text,
-                .decimalSeparator = decimalSeparator,
-                .number = std::move(*repeating),
-                .held = {},
-                .fraction = fraction};
+    Conversion conversion{
+        .text = utf8Text,
+        .decimalSeparator = decimalSeparator,
+        .number = reading::ReadNumber(utf8Text, reading::EncodeUtf8(decimalSeparator)),
+        .held = {},
+        .fraction = {}};
+    if (const auto* repeating = std::get_if<reading::RepeatingDecimal>(&conversion.number)) {
+        conversion.fraction = ComputeFraction(*repeating);
+    } else {
+        conversion.fraction = ComputeFraction(
+            reading::ExtendedValue(std::get<reading::PlainDecimal>(conversion.number)),
+            conversion.held);
     }
-    const platform::PlainDecimal plain = platform::ReadPlainDecimal(utf8Text, separator);
-    Decimal held;
-    const FractionResult fraction = ComputeFraction(platform::ExtendedValue(plain), held);
-    return {.text = utf8Text,
-            .decimalSeparator = decimalSeparator,
-            .number = plain,
-            .held = held,
-            .fraction = fraction};
+    return conversion;
 }
 
 FractionResult FractionOfText(std::string_view utf8Text, char32_t decimalSeparator) {

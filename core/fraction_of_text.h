@@ -1,11 +1,9 @@
 #pragma once
 
 #include <string_view>
-#include <variant>
 
 #include "core/fraction.h"
-#include "core/repeating_decimal.h"
-#include "platform/text_to_extended.h"
+#include "reading/typed_number.h"
 
 namespace core {
 
@@ -14,16 +12,17 @@ namespace core {
 struct Conversion {
     std::string_view text;  // UTF-8, blanks included
     char32_t decimalSeparator = U'.';
-    std::variant<platform::PlainDecimal, RepeatingDecimal> number;
+    reading::TypedNumber number;
     Decimal held;  // a plain number as the single that ComputeFraction holds, its sign aside
     FractionResult fraction;
 };
 
 // What a click computes from the input box's text (UTF-8) under the user's decimal
-// separator. A number ending in a repeating block is converted exactly; any other text is
-// read by platform::ReadPlainDecimal and converted by ComputeFraction, so it keeps that
-// road's results and errors: EConvertError for text that is no number, EOverflow and
-// EInvalidOp for values beyond the single range or results beyond 32 bits.
+// separator: the text is read once, by reading::ReadNumber, into the number it spells,
+// then converted. A number ending in a repeating block is converted exactly; a plain
+// decimal is rounded to extended and converted by ComputeFraction, so it keeps that road's
+// results and errors: EConvertError for text that is no number, EOverflow and EInvalidOp
+// for values beyond the single range or results beyond 32 bits.
 Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator);
 
 // The fraction alone.

@@ -27,11 +27,6 @@ void AppendPadded(std::string& out, std::uint64_t value, std::size_t width) {
     out.append(text.data(), width);
 }
 
-std::string Trimmed(std::string digits) {
-    digits.erase(0, digits.find_first_not_of('0'));
-    return digits.empty() ? std::string("0") : digits;
-}
-
 }  // namespace
 
 std::string_view WithoutLeadingZeros(std::string_view digits) {
@@ -56,7 +51,7 @@ std::string ExactQuotient(std::string_view digits, std::uint32_t divisor) {
         AppendPadded(quotient, dividend / divisor, chunk.size());
         remainder = dividend % divisor;
     }
-    return Trimmed(std::move(quotient));
+    return std::string(WithoutLeadingZeros(quotient));
 }
 
 // Nine digits at a time from the right: a chunk times a 32-bit factor, plus the carry,
@@ -80,7 +75,7 @@ std::string Product(std::string_view digits, std::uint32_t factor) {
     for (std::size_t i = chunks.size(); i-- > 0;) {  // most significant first
         AppendPadded(product, chunks[i], kChunk);
     }
-    return Trimmed(std::move(product));
+    return std::string(WithoutLeadingZeros(product));
 }
 
 std::string Successor(std::string_view digits) {

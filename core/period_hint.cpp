@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/rechenweg_kinds.h"
+#include "core/period_hint.h"
 
 namespace core {
 namespace {
@@ -19,7 +19,7 @@ std::size_t TimesAtTheEnd(std::string_view digits, std::string_view block) {
 
 }  // namespace
 
-std::optional<RepeatingDecimal> PeriodMeantBy(const platform::PlainDecimal& number) {
+std::optional<reading::RepeatingDecimal> PeriodMeantBy(const reading::PlainDecimal& number) {
     if (number.hasExponent) {
         return std::nullopt;
     }
@@ -40,7 +40,7 @@ std::optional<RepeatingDecimal> PeriodMeantBy(const platform::PlainDecimal& numb
         if (times < pattern.times) {
             continue;
         }
-        RepeatingDecimal meant{
+        reading::RepeatingDecimal meant{
             .negative = number.negative,
             .integerDigits = std::string(number.integerDigits),
             .fixedDigits = std::string(digits.substr(0, digits.size() - times * pattern.length)),

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/chain.h"
 #include "core/long_digits.h"
-#include "core/rechenweg_kinds.h"
+#include "core/period_rechenweg.h"
+#include "core/result_lines.h"
 #include "core/written_number.h"
-#include "platform/utf8.h"
+#include "reading/utf8.h"
 
 namespace core {
 namespace {
@@ -27,9 +29,9 @@ struct SchoolForm {
     std::string divisor;             // their ggT
 };
 
-SchoolForm SchoolFormOf(const Conversion& conversion, const RepeatingDecimal& number) {
+SchoolForm SchoolFormOf(const Conversion& conversion, const reading::RepeatingDecimal& number) {
     SchoolForm form;
-    form.separator = platform::EncodeUtf8(conversion.decimalSeparator);
+    form.separator = reading::EncodeUtf8(conversion.decimalSeparator);
     form.integer = WithoutLeadingZeros(number.integerDigits);
     form.beforePeriod = WithoutLeadingZeros(Joined({form.integer, number.fixedDigits}));
     form.throughFirstPeriod =
@@ -98,7 +100,7 @@ std::string EndingDecimal(const SchoolForm& form, std::size_t places) {
 
 // Whether the text is the number as WrittenPeriodNumber writes it, unshortened: compared
 // piece by piece, as a pasted period may run to megabytes.
-bool WrittenAsTheToolWritesIt(std::string_view text, const RepeatingDecimal& number,
+bool WrittenAsTheToolWritesIt(std::string_view text, const reading::RepeatingDecimal& number,
                               std::string_view separator) {
     const auto take = [&text](std::string_view piece) {
         if (!text.starts_with(piece)) {
@@ -113,9 +115,9 @@ bool WrittenAsTheToolWritesIt(std::string_view text, const RepeatingDecimal& num
 }
 
 // The typed text as the steps quote it.
-std::string WrittenTyped(const Conversion& conversion, const RepeatingDecimal& number,
+std::string WrittenTyped(const Conversion& conversion, const reading::RepeatingDecimal& number,
                          std::string_view separator) {
-    const std::string_view typed = Trimmed(conversion.text);
+    const std::string_view typed = WithoutBlanksAround(conversion.text);
     return WrittenAsTheToolWritesIt(typed, number, separator)
                ? WrittenPeriodNumber(number, separator)
                : WithLongRunsShortened(typed);
@@ -123,20 +125,13 @@ std::string WrittenTyped(const Conversion& conversion, const RepeatingDecimal& n
 
 }  // namespace
 
-std::string WrittenPeriodNumber(const RepeatingDecimal& number, std::string_view separator) {
-    return Joined({number.negative ? "-" : "",
-                   WrittenDigits(WithoutLeadingZeros(number.integerDigits)), separator,
-                   WrittenDigits(number.fixedDigits), "(", WrittenDigits(number.periodDigits),
-                   ")"});
-}
-
 std::vector<std::string> PeriodRechenweg(const Conversion& conversion,
-                                         const RepeatingDecimal& number) {
+                                         const reading::RepeatingDecimal& number) {
     const SchoolForm form = SchoolFormOf(conversion, number);
     const std::size_t n = number.fixedDigits.size();
     const std::size_t r = number.periodDigits.size();
     const std::string typed = WrittenTyped(conversion, number, form.separator);
-    RepeatingDecimal magnitude = number;
+    reading::RepeatingDecimal magnitude = number;
     magnitude.negative = false;
     const std::string x = WrittenPeriodNumber(magnitude, form.separator);
     const std::string canonical = WrittenPeriodNumber(number, form.separator);
@@ -207,8 +202,8 @@ std::vector<std::string> PeriodRechenweg(const Conversion& conversion,
     return lines;
 }
 
-std::string PeriodSummary(const Conversion& conversion, const RepeatingDecimal& number) {
-    const std::string separator = platform::EncodeUtf8(conversion.decimalSeparator);
+std::string PeriodSummary(const Conversion& conversion, const reading::RepeatingDecimal& number) {
+    const std::string separator = reading::EncodeUtf8(conversion.decimalSeparator);
     Chain summary(WrittenTyped(conversion, number, separator));
     summary.Equals(WrittenPeriodNumber(number, separator));
     // The fraction before reducing only where it is short: then it costs next to nothing.

@@ -7,13 +7,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/chain.h"
 #include "core/ggt.h"
+#include "core/period_hint.h"
+#include "core/plain_rechenweg.h"
 #include "core/powers_of_ten.h"
-#include "core/rechenweg_kinds.h"
 #include "core/repeating_fraction.h"
+#include "core/result_lines.h"
 #include "core/written_number.h"
-#include "platform/exceptions.h"
-#include "platform/utf8.h"
+#include "reading/exceptions.h"
+#include "reading/utf8.h"
 
 namespace core {
 namespace {
@@ -21,7 +24,7 @@ namespace {
 // Whether the typed number is exactly significand · 10^scale: the same significant digits
 // with the same place value. The typed digits may run to megabytes: only positions are
 // searched, and digits compared only where the counts agree.
-bool TypedEquals(const platform::PlainDecimal& number, std::string_view significand, int scale) {
+bool TypedEquals(const reading::PlainDecimal& number, std::string_view significand, int scale) {
     while (significand.size() > 1 && significand.back() == '0') {
         significand.remove_suffix(1);
         ++scale;
@@ -64,7 +67,7 @@ struct Held {
     int places = 0;  // digits after the separator
 };
 
-Held HeldNumber(const Conversion& conversion, const platform::PlainDecimal& number) {
+Held HeldNumber(const Conversion& conversion, const reading::PlainDecimal& number) {
     Held held;
     if (conversion.fraction.zeroInput) {
         held.written.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict)
@@ -101,7 +104,7 @@ Held HeldNumber(const Conversion& conversion, const platform::PlainDecimal& numb
     } else {
         held.written += '0';
     }
-    held.written += platform::EncodeUtf8(conversion.decimalSeparator);
+    held.written += reading::EncodeUtf8(conversion.decimalSeparator);
     if (digits.size() < places) {
         held.written.append(places - digits.size(), '0');
     }
@@ -133,20 +136,20 @@ void AppendHowItIsHeld(std::vector<std::string>& lines, const std::string& typed
 }
 
 void AppendHint(std::vector<std::string>& lines, const Conversion& conversion,
-                const platform::PlainDecimal& number) {
-    const std::optional<RepeatingDecimal> meant = PeriodMeantBy(number);
+                const reading::PlainDecimal& number) {
+    const std::optional<reading::RepeatingDecimal> meant = PeriodMeantBy(number);
     if (!meant) {
         return;
     }
     FractionResult fraction;
     try {
         fraction = ComputeFraction(*meant);
-    } catch (const platform::EInvalidOp&) {
+    } catch (const reading::EInvalidOp&) {
         return;  // no fraction with 32 bits to offer
     }
     const std::string period = meant->periodDigits;
     const std::string written =
-        WrittenPeriodNumber(*meant, platform::EncodeUtf8(conversion.decimalSeparator));
+        WrittenPeriodNumber(*meant, reading::EncodeUtf8(conversion.decimalSeparator));
     lines.push_back(Joined({"Hinweis: Am Ende wiederholt sich ",
                             period.size() == 1 ? "die Ziffer " : "die Ziffernfolge ", period,
                             ". War eine Periode gemeint?"}));
@@ -157,8 +160,8 @@ void AppendHint(std::vector<std::string>& lines, const Conversion& conversion,
 }  // namespace
 
 std::vector<std::string> PlainRechenweg(const Conversion& conversion,
-                                        const platform::PlainDecimal& number) {
-    const std::string typed = WithLongRunsShortened(Trimmed(number.text));
+                                        const reading::PlainDecimal& number) {
+    const std::string typed = WithLongRunsShortened(WithoutBlanksAround(number.text));
     const Held held = HeldNumber(conversion, number);
     const FractionResult& fraction = conversion.fraction;
     std::vector<std::string> lines;
@@ -189,9 +192,9 @@ std::vector<std::string> PlainRechenweg(const Conversion& conversion,
     return lines;
 }
 
-std::string PlainSummary(const Conversion& conversion, const platform::PlainDecimal& number) {
+std::string PlainSummary(const Conversion& conversion, const reading::PlainDecimal& number) {
     const Held held = HeldNumber(conversion, number);
-    Chain summary(WithLongRunsShortened(Trimmed(number.text)));
+    Chain summary(WithLongRunsShortened(WithoutBlanksAround(number.text)));
     if (held.rounded) {
         summary.RoundsTo(held.written);
     } else {

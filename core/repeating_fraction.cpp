@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/simplest_fraction.h"
-#include "platform/exceptions.h"
+#include "reading/exceptions.h"
 
 namespace core {
 namespace {
@@ -23,7 +23,7 @@ constexpr std::uint64_t kPinningScale = 10'000'000'000'000'000'000U;
 // The digits after the separator, the period repeated for ever.
 class FractionDigits {
   public:
-    explicit FractionDigits(const RepeatingDecimal& number)
+    explicit FractionDigits(const reading::RepeatingDecimal& number)
         : fixed_(number.fixedDigits), period_(number.periodDigits) {}
 
     int operator[](std::size_t index) const {
@@ -81,7 +81,7 @@ class LongDivision {
 };
 
 [[noreturn]] void ThrowTooLarge() {
-    throw platform::EInvalidOp();
+    throw reading::EInvalidOp();
 }
 
 // The only fraction with a 31-bit denominator that the digits can spell, or nothing.
@@ -110,7 +110,7 @@ std::uint64_t IntegerPart(std::string_view digits) {
 
 }  // namespace
 
-FractionResult ComputeFraction(const RepeatingDecimal& number) {
+FractionResult ComputeFraction(const reading::RepeatingDecimal& number) {
     const std::optional<Ratio> fraction = Candidate(FractionDigits(number));
     if (!fraction) {
         ThrowTooLarge();

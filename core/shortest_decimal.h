@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/fraction.h"
+#include "core/decimal.h"
 
 namespace core {
 

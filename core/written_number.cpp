@@ -4,15 +4,19 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "core/repeating_decimal.h"
-#include "platform/number_scanner.h"
+#include "core/long_digits.h"
+#include "reading/characters.h"
 
 namespace core {
 namespace {
 
 constexpr std::size_t kEndDigits = 4;
 
-using platform::NumberScanner;
+void AppendInteger(std::string& text, std::int64_t value) {
+    std::array<char, 24> digits{};
+    text.append(digits.data(),
+                std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+}
 
 std::string Count(std::size_t digits) {
     return Joined({" (", std::to_string(digits), " Ziffern)"});
@@ -41,6 +45,14 @@ std::string WrittenDigits(std::string_view digits) {
                    Count(digits.size())});
 }
 
+std::string_view WithoutBlanksAround(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // A byte loop, as a pasted text may hold a megabyte of digits.
 std::string WithLongRunsShortened(std::string_view text) {
     if (text.size() <= kLongestWrittenRun) {
@@ -49,7 +61,7 @@ std::string WithLongRunsShortened(std::string_view text) {
     std::string written;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (!NumberScanner::IsDigit(text[i])) {
+        if (!reading::IsDigit(text[i])) {
             written += text[i++];
             continue;
         }
@@ -58,10 +70,10 @@ std::string WithLongRunsShortened(std::string_view text) {
         const std::size_t start = i;
         std::size_t headEnd = start;
         std::size_t count = 0;
-        while (i < text.size() && NumberScanner::IsDigit(text[i])) {
+        while (i < text.size() && reading::IsDigit(text[i])) {
             ++i;
-            if (text.substr(i, kOverline.size()) == kOverline) {
-                i += kOverline.size();
+            if (text.substr(i, reading::kOverline.size()) == reading::kOverline) {
+                i += reading::kOverline.size();
             }
             if (++count == kEndDigits) {
                 headEnd = i;
@@ -75,7 +87,7 @@ std::string WithLongRunsShortened(std::string_view text) {
         std::size_t tailStart = i;
         for (std::size_t digitsLeft = kEndDigits; digitsLeft > 0;) {
             --tailStart;
-            if (NumberScanner::IsDigit(text[tailStart])) {
+            if (reading::IsDigit(text[tailStart])) {
                 --digitsLeft;
             }
         }
@@ -83,12 +95,6 @@ std::string WithLongRunsShortened(std::string_view text) {
                            text.substr(tailStart, i - tailStart), Count(count)});
     }
     return written;
-}
-
-void AppendInteger(std::string& text, std::int64_t value) {
-    std::array<char, 24> digits{};
-    text.append(digits.data(),
-                std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
 }
 
 std::string WrittenInteger(std::int64_t value) {
@@ -111,6 +117,14 @@ std::string WrittenFraction(const FractionResult& fraction) {
 
 std::string WrittenFraction(std::string_view numeratorDigits, std::string_view denominatorDigits) {
     return Joined({WrittenDigits(numeratorDigits), "/", WrittenDigits(denominatorDigits)});
+}
+
+std::string WrittenPeriodNumber(const reading::RepeatingDecimal& number,
+                                std::string_view separator) {
+    return Joined({number.negative ? "-" : "",
+                   WrittenDigits(WithoutLeadingZeros(number.integerDigits)), separator,
+                   WrittenDigits(number.fixedDigits), "(", WrittenDigits(number.periodDigits),
+                   ")"});
 }
 
 bool HasMixedNumber(const FractionResult& fraction) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/fraction.h"
+#include "reading/repeating_decimal.h"
 
 namespace core {
 
@@ -20,6 +21,9 @@ std::string Joined(std::initializer_list<std::string_view> parts);
 
 // Digits as they are, or shortened when the run is too long.
 std::string WrittenDigits(std::string_view digits);
+
+// The text without the blanks (U+0020) around it.
+std::string_view WithoutBlanksAround(std::string_view text);
 
 // A typed text with every run of digits shortened that is too long; a digit with its
 // combining overline counts as one.
@@ -36,6 +40,10 @@ std::string WrittenFraction(std::string_view numeratorDigits, std::string_view d
 
 // An improper fraction as a whole number and a proper fraction: "-2 3/4".
 std::string WrittenMixedNumber(const FractionResult& fraction);
+
+// The repeating decimal as the tool reads it back: "-1,2(34)", runs shortened.
+std::string WrittenPeriodNumber(const reading::RepeatingDecimal& number,
+                                std::string_view separator);
 
 // Whether the fraction is greater than 1 in size and no whole number.
 bool HasMixedNumber(const FractionResult& fraction);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/exceptions.h"
+#include "reading/exceptions.h"
 
 namespace platform {
 namespace {
@@ -29,12 +29,12 @@ QString HeadAndTail(const QString& text, qsizetype keep) {
 
 QString ShownErrorText(const std::exception& error, const QFontMetrics& metrics,
                        int maxQuoteWidth) {
-    const auto* own = dynamic_cast<const Exception*>(&error);
+    const auto* own = dynamic_cast<const reading::Exception*>(&error);
     if (own == nullptr) {
         return QString::fromUtf8(error.what());
     }
     const std::string_view message = own->message();
-    const QuotedPart quoted = own->quoted();
+    const reading::QuotedPart quoted = own->quoted();
     const QString quote = FromUtf8(message.substr(quoted.offset, quoted.length));
     return FromUtf8(message.substr(0, quoted.offset)) +
            ShortenedInTheMiddle(

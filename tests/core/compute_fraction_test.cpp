@@ -134,8 +134,8 @@ TEST(ComputeFractionErrorTest, FractionsBeyond32BitsAreInvalidOperations) {
                                   -std::numeric_limits<long double>::quiet_NaN()};
     for (const long double value : inputs) {
         SCOPED_TRACE(value);
-        ExpectError<platform::EInvalidOp>([&] { ComputeFraction(value); },
-                                          "Ungültige Gleitkommaoperation");
+        ExpectError<reading::EInvalidOp>([&] { ComputeFraction(value); },
+                                         "Ungültige Gleitkommaoperation");
     }
 }
 
@@ -151,14 +151,14 @@ TEST(ComputeFractionErrorTest, MagnitudesBeyondTheLargestSingleOverflow) {
                                   -std::numeric_limits<long double>::infinity()};
     for (const long double value : inputs) {
         SCOPED_TRACE(value);
-        ExpectError<platform::EOverflow>([&] { ComputeFraction(value); }, "Gleitkommaüberlauf");
+        ExpectError<reading::EOverflow>([&] { ComputeFraction(value); }, "Gleitkommaüberlauf");
     }
     // Just below the midpoint the value still rounds to the largest single: not an overflow.
-    ExpectError<platform::EInvalidOp>(
+    ExpectError<reading::EInvalidOp>(
         [&] { ComputeFraction(std::nextafter(kOverflowMidpoint, 0.0L)); },
         "Ungültige Gleitkommaoperation");
-    ExpectError<platform::EInvalidOp>([&] { ComputeFraction(kLargestSingle); },
-                                      "Ungültige Gleitkommaoperation");
+    ExpectError<reading::EInvalidOp>([&] { ComputeFraction(kLargestSingle); },
+                                     "Ungültige Gleitkommaoperation");
 }
 
 }  // namespace

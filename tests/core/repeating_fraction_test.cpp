@@ -125,8 +125,8 @@ TEST(RepeatingDecimalTooLargeTest, FailsAsAnInvalidOperation) {
     for (const std::string& text : refused) {
         SCOPED_TRACE(text);
         EXPECT_EQ(reference::ExactFraction(*reference::Parse(text, ",")), std::nullopt);
-        ExpectError<platform::EInvalidOp>([&] { FractionOfText(text, kComma); },
-                                          "Ungültige Gleitkommaoperation");
+        ExpectError<reading::EInvalidOp>([&] { FractionOfText(text, kComma); },
+                                         "Ungültige Gleitkommaoperation");
     }
 }
 
@@ -242,9 +242,9 @@ TEST(RepeatingDecimalLengthTest, ReadsAMegabyteOfDigits) {
     while (noise.size() < 1'000'000) {
         noise += static_cast<char>('0' + random() % 10);
     }
-    ExpectError<platform::EInvalidOp>([&] { FractionOfText("0,(" + noise + ")", kComma); },
-                                      "Ungültige Gleitkommaoperation");
-    ExpectError<platform::EInvalidOp>(
+    ExpectError<reading::EInvalidOp>([&] { FractionOfText("0,(" + noise + ")", kComma); },
+                                     "Ungültige Gleitkommaoperation");
+    ExpectError<reading::EInvalidOp>(
         [] { FractionOfText("0,(" + std::string(999'999, '3') + "4)", kComma); },
         "Ungültige Gleitkommaoperation");
 }

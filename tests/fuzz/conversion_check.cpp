@@ -7,9 +7,9 @@
 #include "core/fraction.h"
 #include "core/fraction_of_text.h"
 #include "fuzz/reference_decimal.h"
-#include "platform/exceptions.h"
-#include "platform/text_to_extended.h"
-#include "platform/utf8.h"
+#include "reading/exceptions.h"
+#include "reading/text_to_extended.h"
+#include "reading/utf8.h"
 #include "support/compute_fraction_outcome.h"
 #include "support/refusal.h"
 
@@ -22,11 +22,11 @@ std::string Show(long double value) {
 }
 
 // Whether the error is the refusal of this text, quoting it unchanged.
-std::string CheckRefusal(const platform::EConvertError& error, std::string_view text) {
+std::string CheckRefusal(const reading::EConvertError& error, std::string_view text) {
     if (error.message() != RefusalOf(text)) {
         return "message does not quote the input unchanged";
     }
-    const platform::QuotedPart quoted = error.quoted();
+    const reading::QuotedPart quoted = error.quoted();
     return error.message().substr(quoted.offset, quoted.length) == text
                ? ""
                : "the quoted part is not the input";
@@ -49,12 +49,12 @@ std::string CheckRepeating(std::string_view text, char32_t separator,
                    std::to_string(expected->numerator) + "/" +
                    std::to_string(expected->denominator);
         }
-    } catch (const platform::EInvalidOp&) {
+    } catch (const reading::EInvalidOp&) {
         if (expected) {
             return "period refused as too large; reference " + std::to_string(expected->numerator) +
                    "/" + std::to_string(expected->denominator);
         }
-    } catch (const platform::EConvertError&) {
+    } catch (const reading::EConvertError&) {
         return "refused a period the reference reads";
     }
     return "";
@@ -63,7 +63,7 @@ std::string CheckRepeating(std::string_view text, char32_t separator,
 }  // namespace
 
 std::string CheckConversion(std::string_view text, char32_t separator) {
-    const auto reading = reference::Parse(text, platform::EncodeUtf8(separator));
+    const auto reading = reference::Parse(text, reading::EncodeUtf8(separator));
     if (reading && !reading->period.empty()) {
         return CheckRepeating(text, separator, *reading);
     }
@@ -72,8 +72,8 @@ std::string CheckConversion(std::string_view text, char32_t separator) {
     const long double referenceValue = expected.value_or(0.0L);
     long double value = 0;
     try {
-        value = platform::TextToExtended(text, separator);
-    } catch (const platform::EConvertError& error) {
+        value = reading::TextToExtended(text, separator);
+    } catch (const reading::EConvertError& error) {
         if (expected) {
             return "refused a number the reference reads as " + Show(referenceValue);
         }
@@ -81,10 +81,10 @@ std::string CheckConversion(std::string_view text, char32_t separator) {
         try {
             core::FractionOfText(text, separator);
             return "the click accepts text the reference refuses";
-        } catch (const platform::EConvertError& clickError) {
+        } catch (const reading::EConvertError& clickError) {
             const std::string problem = CheckRefusal(clickError, text);
             return problem.empty() ? CheckRefusal(error, text) : "click: " + problem;
-        } catch (const platform::Exception&) {
+        } catch (const reading::Exception&) {
             return "the click fails otherwise on text the reference refuses";
         }
     }

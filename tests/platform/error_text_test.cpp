@@ -3,7 +3,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "platform/exceptions.h"
+#include "reading/exceptions.h"
 #include "support/qt_test_main.h"
 #include "support/refusal.h"
 #include "support/shortened_quote.h"
@@ -13,9 +13,9 @@ namespace {
 // What follows the quote in a refusal.
 const QString kSentence = QString::fromStdString(RefusalOf("")).mid(1);
 
-platform::EConvertError NotANumber(const QString& input) {
+reading::EConvertError NotANumber(const QString& input) {
     const std::string quote = input.toStdString();
-    return platform::EConvertError(RefusalOf(quote), {.offset = 1, .length = quote.size()});
+    return reading::EConvertError(RefusalOf(quote), {.offset = 1, .length = quote.size()});
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ class ErrorTextTest : public QObject {
 
   private slots:
     void messagesWithoutAQuoteStayWhole() {
-        QCOMPARE(platform::ShownErrorText(platform::EOverflow(), metrics, 10),
+        QCOMPARE(platform::ShownErrorText(reading::EOverflow(), metrics, 10),
                  QStringLiteral("Gleitkommaüberlauf"));
         QCOMPARE(platform::ShownErrorText(std::runtime_error("Speicher erschöpft"), metrics, 10),
                  QStringLiteral("Speicher erschöpft"));
@@ -108,7 +108,7 @@ class ErrorTextTest : public QObject {
 
     void theExceptionKeepsItsWholeMessage() {
         const QString input(100'000, u'x');
-        const platform::EConvertError error = NotANumber(input);
+        const reading::EConvertError error = NotANumber(input);
         platform::ShownErrorText(error, metrics, 100);
         QCOMPARE(QString::fromStdString(error.message()), u'\'' + input + kSentence);
     }

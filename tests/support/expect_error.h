@@ -6,7 +6,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "platform/exceptions.h"
+#include "reading/exceptions.h"
 #include "support/refusal.h"
 
 // Runs action and checks that it throws exactly Error with exactly message.
@@ -15,7 +15,7 @@ void ExpectError(Action&& action, std::string_view message) {
     try {
         action();
         ADD_FAILURE() << "no exception, expected " << typeid(Error).name();
-    } catch (const platform::Exception& error) {
+    } catch (const reading::Exception& error) {
         EXPECT_EQ(typeid(error), typeid(Error)) << "message: " << error.what();
         EXPECT_EQ(error.message(), message);
     }
@@ -24,5 +24,5 @@ void ExpectError(Action&& action, std::string_view message) {
 // Runs action and checks that it refuses text as no number, quoting it whole.
 template <class Action>
 void ExpectRefused(Action&& action, std::string_view text) {
-    ExpectError<platform::EConvertError>(std::forward<Action>(action), RefusalOf(text));
+    ExpectError<reading::EConvertError>(std::forward<Action>(action), RefusalOf(text));
 }

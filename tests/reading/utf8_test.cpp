@@ -1,4 +1,4 @@
-#include "platform/utf8.h"
+#include "reading/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using platform::EncodeUtf8;
+using reading::EncodeUtf8;
 
 struct EncodingCase {
     const char* name;

@@ -4,10 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace core {
-
-// The combining overline that a period's digits carry in text pasted from a page: 0,16̅.
-inline constexpr std::string_view kOverline = "\u0305";
+namespace reading {
 
 // A decimal whose last digits repeat for ever: 0,1(6) or, pasted from a page, 0,16̅.
 struct RepeatingDecimal {
@@ -26,4 +23,4 @@ struct RepeatingDecimal {
 std::optional<RepeatingDecimal> ReadRepeatingDecimal(std::string_view utf8Text,
                                                      std::string_view separator);
 
-}  // namespace core
+}  // namespace reading

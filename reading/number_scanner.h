@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-namespace platform {
+#include "reading/characters.h"
+
+namespace reading {
 
 // Reads a number's text from the front, a byte at a time; never looks past its view.
 class NumberScanner {
@@ -60,8 +62,6 @@ class NumberScanner {
         }
     }
 
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
   private:
     std::string_view text_;
     std::size_t pos_ = 0;
@@ -92,4 +92,4 @@ inline DecimalStart ReadDecimalStart(NumberScanner& scan, std::string_view separ
     return start;
 }
 
-}  // namespace platform
+}  // namespace reading

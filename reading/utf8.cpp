@@ -1,8 +1,8 @@
-#include "platform/utf8.h"
+#include "reading/utf8.h"
 
 #include <stdexcept>
 
-namespace platform {
+namespace reading {
 
 std::string EncodeUtf8(char32_t codePoint) {
     const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
@@ -26,4 +26,4 @@ std::string EncodeUtf8(char32_t codePoint) {
     throw std::invalid_argument("code point beyond U+10FFFF");
 }
 
-}  // namespace platform
+}  // namespace reading

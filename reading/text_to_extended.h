@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace platform {
+namespace reading {
 
 // A decimal number as typed: views into the text it was read from.
 struct PlainDecimal {
@@ -30,4 +30,4 @@ long double ExtendedValue(const PlainDecimal& number);
 // (std::invalid_argument otherwise).
 long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator);
 
-}  // namespace platform
+}  // namespace reading

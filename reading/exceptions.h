@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace platform {
+namespace reading {
 
 // Where a message quotes outside text, such as what the user typed: byte offsets into the
 // message. A display may shorten an over-long quote and keep the sentence around it.
@@ -62,4 +62,4 @@ class EInvalidOp : public Exception {
     EInvalidOp() : Exception("Ungültige Gleitkommaoperation") {}
 };
 
-}  // namespace platform
+}  // namespace reading

@@ -1,12 +1,13 @@
-#include "core/repeating_decimal.h"
+#include "reading/repeating_decimal.h"
 
-#include "platform/number_scanner.h"
+#include "reading/characters.h"
+#include "reading/number_scanner.h"
 
-namespace core {
+namespace reading {
 namespace {
 
 // The digits of "(" digits ")", once "(" is taken.
-bool ReadBracketedPeriod(platform::NumberScanner& scan, std::string_view fractionDigits,
+bool ReadBracketedPeriod(NumberScanner& scan, std::string_view fractionDigits,
                          RepeatingDecimal& number) {
     number.fixedDigits = fractionDigits;
     number.periodDigits = scan.Digits();
@@ -14,7 +15,7 @@ bool ReadBracketedPeriod(platform::NumberScanner& scan, std::string_view fractio
 }
 
 // The last fraction digit carries an overline, and so does every digit after it.
-bool ReadOverlinedPeriod(platform::NumberScanner& scan, std::string_view fractionDigits,
+bool ReadOverlinedPeriod(NumberScanner& scan, std::string_view fractionDigits,
                          RepeatingDecimal& number) {
     if (fractionDigits.empty() || !scan.Accept(kOverline)) {
         return false;
@@ -31,9 +32,9 @@ bool ReadOverlinedPeriod(platform::NumberScanner& scan, std::string_view fractio
 
 std::optional<RepeatingDecimal> ReadRepeatingDecimal(std::string_view utf8Text,
                                                      std::string_view separator) {
-    platform::NumberScanner scan(utf8Text);
+    NumberScanner scan(utf8Text);
     // Views until the text is known to be such a number: a plain one costs no copies.
-    const platform::DecimalStart start = platform::ReadDecimalStart(scan, separator);
+    const DecimalStart start = ReadDecimalStart(scan, separator);
     if (!start.hasSeparator) {
         return std::nullopt;
     }
@@ -52,4 +53,4 @@ std::optional<RepeatingDecimal> ReadRepeatingDecimal(std::string_view utf8Text,
     return number;
 }
 
-}  // namespace core
+}  // namespace reading

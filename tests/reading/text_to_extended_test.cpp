@@ -1,4 +1,4 @@
-#include "platform/text_to_extended.h"
+#include "reading/text_to_extended.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using platform::TextToExtended;
+using reading::TextToExtended;
 
 constexpr char32_t kComma = U',';
 constexpr char32_t kArabicDecimal = U'\u066B';
@@ -222,8 +222,8 @@ TEST(TextToExtendedTest, MarksTheQuotedInputInItsMessage) {
         try {
             TextToExtended(text + "x", kComma);
             ADD_FAILURE() << "accepted";
-        } catch (const platform::EConvertError& error) {
-            const platform::QuotedPart quoted = error.quoted();
+        } catch (const reading::EConvertError& error) {
+            const reading::QuotedPart quoted = error.quoted();
             EXPECT_EQ(quoted.offset, 1u);
             EXPECT_EQ(error.message().substr(quoted.offset, quoted.length), text + "x");
         }

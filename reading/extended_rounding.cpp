@@ -1,4 +1,4 @@
-#include "platform/extended_rounding.h"
+#include "reading/extended_rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace platform {
+namespace reading {
 namespace {
 
 constexpr int kExtendedDigits = 64;
@@ -114,4 +114,4 @@ long double RoundedToExtended(long double value, std::string_view cText) {
     return std::signbit(value) ? -rounded : rounded;
 }
 
-}  // namespace platform
+}  // namespace reading

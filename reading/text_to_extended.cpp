@@ -1,4 +1,4 @@
-#include "platform/text_to_extended.h"
+#include "reading/text_to_extended.h"
 
 #include <clocale>  // newlocale (POSIX)
 #include <cstdlib>  // strtold_l (POSIX)
@@ -10,12 +10,12 @@
 #include <limits>
 #include <string>
 
-#include "platform/exceptions.h"
-#include "platform/extended_rounding.h"
-#include "platform/number_scanner.h"
-#include "platform/utf8.h"
+#include "reading/exceptions.h"
+#include "reading/extended_rounding.h"
+#include "reading/number_scanner.h"
+#include "reading/utf8.h"
 
-namespace platform {
+namespace reading {
 namespace {
 
 // The 80-bit extended format, or a wider one whose results are rounded to it.
@@ -165,4 +165,4 @@ long double ExtendedValue(const PlainDecimal& number) {
     return ExtendedValue(ReadPlainDecimal(utf8Text, EncodeUtf8(decimalSeparator)));
 }
 
-}  // namespace platform
+}  // namespace reading

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace platform {
+namespace reading {
 
 // Where long double is wider than the 80-bit extended format (IEEE quadruple precision, as
 // in WebAssembly): rounds value, which is the number that the C text spells correctly
@@ -13,4 +13,4 @@ namespace platform {
 // range it is infinity.
 long double RoundedToExtended(long double value, std::string_view cText);
 
-}  // namespace platform
+}  // namespace reading

@@ -1,0 +1,21 @@
+#include "core/chain.h"
+
+namespace core {
+
+Chain& Chain::Equals(std::string_view term) {
+    if (term != std::string_view(text_).substr(lastStart_)) {
+        text_ += " = ";
+        lastStart_ = text_.size();
+        text_ += term;
+    }
+    return *this;
+}
+
+Chain& Chain::RoundsTo(std::string_view term) {
+    text_ += " ≈ ";
+    lastStart_ = text_.size();
+    text_ += term;
+    return *this;
+}
+
+}  // namespace core
