@@ -12,7 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../qt_from_debian_source.sh"
 prefix=$(qt_cache_folder "${DEZIMALBRUCH_QT_WINDOWS:-}" qt6-windows)
-toolchain=$here/mingw-w64-x86_64.cmake
+toolchain=$here/../../cmake/mingw-w64-x86_64.cmake
 shopt -s nullglob
 patches=("$here"/qt-patches/*.patch)
 shopt -u nullglob

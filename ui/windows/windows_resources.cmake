@@ -36,7 +36,7 @@ install(CODE "
         \"\${DESTINATION}/$<TARGET_FILE_NAME:dezimalbruch>\"
         \"\${DESTINATION}/platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>\"
         \"\${DESTINATION}/styles/$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin>\")
-    include([[${PROJECT_SOURCE_DIR}/tools/windows/deploy_dlls.cmake]])
+    include([[${PROJECT_SOURCE_DIR}/cmake/deploy_windows_dlls.cmake]])
 ")
 install(FILES windows/qt.conf DESTINATION .)
 # Qt's German catalogue: Debian's, made for the same Qt version.

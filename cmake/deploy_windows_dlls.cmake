@@ -7,7 +7,7 @@
 # information, as installed programs do.
 #
 # cmake -DOBJDUMP=... -DBINARIES="a.exe;b.dll" -DLIBRARY_DIRS="..." -DSYSTEM_DIR=...
-#       -DDESTINATION=... [-DSTRIP=...] -P deploy_dlls.cmake
+#       -DDESTINATION=... [-DSTRIP=...] -P deploy_windows_dlls.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Windows looks DLLs up by name without regard to case; the folders here are on Linux.

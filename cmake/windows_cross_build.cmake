@@ -37,7 +37,7 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # The deployed DLLs are found from the imports of the program and its plugins
-# (deploy_dlls.cmake); Wine's builds of the Windows system DLLs tell which Windows provides.
+# (deploy_windows_dlls.cmake); Wine's builds of the Windows system DLLs tell which Windows provides.
 find_program(MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 find_path(DEZIMALBRUCH_WINDOWS_SYSTEM_DLL_DIR kernel32.dll
           PATHS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows /usr/lib/wine/x86_64-windows
