@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/chain.h"
+#include "core/fitted_lines.h"
 #include "core/long_digits.h"
 #include "core/period_rechenweg.h"
 #include "core/result_lines.h"
@@ -16,18 +17,25 @@
 namespace core {
 namespace {
 
-constexpr std::size_t kLongestLine = 100;
-
 // The numbers of the school form, for x = I,F(P) without its sign: n digits in F, r in P.
 struct SchoolForm {
     std::string separator;
-    std::string integer;             // I, without leading zeros
-    std::string beforePeriod;        // IF: 10^n · x without its fraction digits
-    std::string throughFirstPeriod;  // IFP: 10^(n+r) · x without its fraction digits
-    std::string denominator;         // 10^(n+r) - 10^n: r nines and n zeros
-    std::string numerator;           // IFP - IF
-    std::string divisor;             // their ggT
+    std::string integer;                // I, without leading zeros
+    std::string beforePeriod;           // IF: 10^n · x without its fraction digits
+    std::string throughFirstPeriod;     // IFP: 10^(n+r) · x without its fraction digits
+    std::string denominator;            // 10^(n+r) - 10^n: r nines and n zeros
+    std::string numerator;              // IFP - IF
+    std::string divisor;                // their ggT
+    std::size_t ends = kShortenedEnds;  // the digits a shortened number keeps at each end
+
+    std::string Written(std::string_view digits) const { return WrittenDigits(digits, ends); }
+    std::string WrittenFraction(std::string_view numerator, std::string_view denominator) const {
+        return core::WrittenFraction(numerator, denominator, ends);
+    }
 };
+
+// A longer end would itself be shortened where a line is too long (fitted_lines.cpp).
+constexpr std::size_t kLongestEnds = 12;
 
 SchoolForm SchoolFormOf(const Conversion& conversion, const reading::RepeatingDecimal& number) {
     SchoolForm form;
@@ -45,6 +53,20 @@ SchoolForm SchoolFormOf(const Conversion& conversion, const reading::RepeatingDe
         ExactQuotient(form.denominator, static_cast<std::uint32_t>(fraction.denominator));
     form.numerator =
         Product(form.divisor, static_cast<std::uint32_t>(std::llabs(fraction.numerator)));
+    // Where the number before the period ends in zeros, the subtraction's first term and its
+    // result may share their first and last four digits: more are kept, so that
+    // "7080…9999 − 70800000" never seems to give "7080…9999" again.
+    const std::string_view first = form.throughFirstPeriod;
+    const std::string_view result = form.numerator;
+    const auto alike = [&](std::size_t ends) {
+        return first != result && first.size() == result.size() &&
+               first.size() > kLongestWrittenRun &&
+               first.substr(0, ends) == result.substr(0, ends) &&
+               first.substr(first.size() - ends) == result.substr(result.size() - ends);
+    };
+    while (form.ends < kLongestEnds && alike(form.ends)) {
+        ++form.ends;
+    }
     return form;
 }
 
@@ -69,7 +91,7 @@ std::string Shifted(const SchoolForm& form, std::string_view integer, std::strin
     if (!expanded.empty()) {
         return expanded;
     }
-    return Joined({WrittenDigits(integer), form.separator, "(", WrittenDigits(period), ")"});
+    return Joined({form.Written(integer), form.separator, "(", WrittenDigits(period), ")"});
 }
 
 // The chain's terms in turn, leaving out the optional ones while the line is too long.
@@ -161,18 +183,17 @@ std::vector<std::string> PeriodRechenweg(const Conversion& conversion,
     lines.push_back(Joined({TimesX(secondFactor), " = ",
                             Shifted(form, form.throughFirstPeriod, number.periodDigits)}));
     lines.emplace_back("Subtrahieren: Die Perioden hinter dem Komma fallen weg.");
-    lines.push_back(
-        Joined({TimesX(secondFactor), " − ", TimesX(firstFactor), " = ",
-                WrittenDigits(form.throughFirstPeriod), " − ", WrittenDigits(form.beforePeriod),
-                " = ", WrittenDigits(form.numerator)}));
-    const std::string denominator = WrittenDigits(form.denominator);
-    const std::string unreduced = WrittenFraction(form.numerator, form.denominator);
-    lines.push_back(Joined({TimesX(denominator), " = ", WrittenDigits(form.numerator)}));
+    lines.push_back(Joined({TimesX(secondFactor), " − ", TimesX(firstFactor), " = ",
+                            form.Written(form.throughFirstPeriod), " − ",
+                            form.Written(form.beforePeriod), " = ", form.Written(form.numerator)}));
+    const std::string denominator = form.Written(form.denominator);
+    const std::string unreduced = form.WrittenFraction(form.numerator, form.denominator);
+    lines.push_back(Joined({TimesX(denominator), " = ", form.Written(form.numerator)}));
     const bool shortDenominator = form.denominator.size() <= kLongestWrittenRun;
     lines.push_back(Joined({shortDenominator ? "Geteilt durch " : "Geteilt",
                             shortDenominator ? denominator : "", ": x = ", unreduced}));
-    lines.push_back(Joined({"ggT(", WrittenDigits(form.numerator), "; ", denominator,
-                            ") = ", WrittenDigits(form.divisor)}));
+    lines.push_back(Joined({"ggT(", form.Written(form.numerator), "; ", denominator,
+                            ") = ", form.Written(form.divisor)}));
     // x has no sign; -2^31 has no positive twin in 32 bits.
     const std::string reduced =
         WrittenFraction(std::llabs(std::int64_t{fraction.numerator}), fraction.denominator);
@@ -188,9 +209,9 @@ std::vector<std::string> PeriodRechenweg(const Conversion& conversion,
         "Kurzform: eine 9 für jede Ziffer der Periode, eine 0 für jede Ziffer zwischen Komma und "
         "Periode:");
     const std::string rule = form.beforePeriod == "0"
-                                 ? WrittenFraction(form.throughFirstPeriod, form.denominator)
-                                 : Joined({"(", WrittenDigits(form.throughFirstPeriod), " − ",
-                                           WrittenDigits(form.beforePeriod), ")/", denominator});
+                                 ? form.WrittenFraction(form.throughFirstPeriod, form.denominator)
+                                 : Joined({"(", form.Written(form.throughFirstPeriod), " − ",
+                                           form.Written(form.beforePeriod), ")/", denominator});
     lines.push_back(FittingChain(x, {rule, unreduced}, reduced));
 
     if (number.periodDigits.find_first_not_of('9') == std::string::npos && !expandedX.empty()) {

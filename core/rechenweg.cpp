@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "core/fitted_lines.h"
 #include "core/period_rechenweg.h"
 #include "core/plain_rechenweg.h"
 
@@ -9,9 +10,10 @@ namespace core {
 
 std::vector<std::string> RechenwegOf(const Conversion& conversion) {
     if (const auto* period = std::get_if<reading::RepeatingDecimal>(&conversion.number)) {
-        return PeriodRechenweg(conversion, *period);
+        return FittedLines(PeriodRechenweg(conversion, *period));
     }
-    return PlainRechenweg(conversion, std::get<reading::PlainDecimal>(conversion.number));
+    return FittedLines(
+        PlainRechenweg(conversion, std::get<reading::PlainDecimal>(conversion.number)));
 }
 
 std::string SummaryOf(const Conversion& conversion) {

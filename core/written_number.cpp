@@ -10,8 +10,6 @@
 namespace core {
 namespace {
 
-constexpr std::size_t kEndDigits = 4;
-
 void AppendInteger(std::string& text, std::int64_t value) {
     std::array<char, 24> digits{};
     text.append(digits.data(),
@@ -37,12 +35,12 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-std::string WrittenDigits(std::string_view digits) {
-    if (digits.size() <= kLongestWrittenRun) {
+std::string WrittenDigits(std::string_view digits, std::size_t ends) {
+    if (digits.size() <= kLongestWrittenRun || 2 * ends >= digits.size()) {
         return std::string(digits);
     }
-    return Joined({digits.substr(0, kEndDigits), "…", digits.substr(digits.size() - kEndDigits),
-                   Count(digits.size())});
+    return Joined(
+        {digits.substr(0, ends), "…", digits.substr(digits.size() - ends), Count(digits.size())});
 }
 
 std::string_view WithoutBlanksAround(std::string_view text) {
@@ -54,8 +52,8 @@ std::string_view WithoutBlanksAround(std::string_view text) {
 }
 
 // A byte loop, as a pasted text may hold a megabyte of digits.
-std::string WithLongRunsShortened(std::string_view text) {
-    if (text.size() <= kLongestWrittenRun) {
+std::string WithLongRunsShortened(std::string_view text, std::size_t longestRun) {
+    if (text.size() <= longestRun) {
         return std::string(text);
     }
     std::string written;
@@ -75,17 +73,17 @@ std::string WithLongRunsShortened(std::string_view text) {
             if (text.substr(i, reading::kOverline.size()) == reading::kOverline) {
                 i += reading::kOverline.size();
             }
-            if (++count == kEndDigits) {
+            if (++count == kShortenedEnds) {
                 headEnd = i;
             }
         }
-        if (count <= kLongestWrittenRun) {
+        if (count <= longestRun) {
             written += text.substr(start, i - start);
             continue;
         }
         // Back over the last four digits: a digit is where an overline does not begin.
         std::size_t tailStart = i;
-        for (std::size_t digitsLeft = kEndDigits; digitsLeft > 0;) {
+        for (std::size_t digitsLeft = kShortenedEnds; digitsLeft > 0;) {
             --tailStart;
             if (reading::IsDigit(text[tailStart])) {
                 --digitsLeft;
@@ -115,8 +113,10 @@ std::string WrittenFraction(const FractionResult& fraction) {
     return WrittenFraction(fraction.numerator, fraction.denominator);
 }
 
-std::string WrittenFraction(std::string_view numeratorDigits, std::string_view denominatorDigits) {
-    return Joined({WrittenDigits(numeratorDigits), "/", WrittenDigits(denominatorDigits)});
+std::string WrittenFraction(std::string_view numeratorDigits, std::string_view denominatorDigits,
+                            std::size_t ends) {
+    return Joined(
+        {WrittenDigits(numeratorDigits, ends), "/", WrittenDigits(denominatorDigits, ends)});
 }
 
 std::string WrittenPeriodNumber(const reading::RepeatingDecimal& number,

@@ -19,15 +19,19 @@ inline constexpr std::size_t kLongestWrittenRun = 30;
 // operator+ that begin with a literal.)
 std::string Joined(std::initializer_list<std::string_view> parts);
 
-// Digits as they are, or shortened when the run is too long.
-std::string WrittenDigits(std::string_view digits);
+// How many digits a shortened run keeps at each end, unless told otherwise.
+inline constexpr std::size_t kShortenedEnds = 4;
+
+// Digits as they are, or shortened when the run is too long, ends digits kept at each end.
+std::string WrittenDigits(std::string_view digits, std::size_t ends = kShortenedEnds);
 
 // The text without the blanks (U+0020) around it.
 std::string_view WithoutBlanksAround(std::string_view text);
 
-// A typed text with every run of digits shortened that is too long; a digit with its
+// A typed text with every run of more than longestRun digits shortened; a digit with its
 // combining overline counts as one.
-std::string WithLongRunsShortened(std::string_view text);
+std::string WithLongRunsShortened(std::string_view text,
+                                  std::size_t longestRun = kLongestWrittenRun);
 
 std::string WrittenInteger(std::int64_t value);
 
@@ -36,7 +40,8 @@ std::string WrittenFraction(std::int64_t numerator, std::int64_t denominator);
 std::string WrittenFraction(const FractionResult& fraction);
 
 // A fraction of digits, shortened where long: "1030…0927 (95 Ziffern)/9999…9999 (96 Ziffern)".
-std::string WrittenFraction(std::string_view numeratorDigits, std::string_view denominatorDigits);
+std::string WrittenFraction(std::string_view numeratorDigits, std::string_view denominatorDigits,
+                            std::size_t ends = kShortenedEnds);
 
 // An improper fraction as a whole number and a proper fraction: "-2 3/4".
 std::string WrittenMixedNumber(const FractionResult& fraction);

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/rechenweg_checker.h"
+#include "fuzz/rechenweg_check.h"
+#include "fuzz/rechenweg_checker.h"
 
 namespace {
 
@@ -35,23 +36,21 @@ std::string Shown(const std::vector<std::string>& lines) {
 
 class RechenwegTest : public testing::TestWithParam<RechenwegCase> {};
 
-// Every Rechenweg is read back by a checker that shares no code with the tool.
+// Every Rechenweg is read back by a checker that shares no code with the tool, and so is
+// its summary.
 TEST_P(RechenwegTest, HoldsWhenReadBack) {
     const RechenwegCase& c = GetParam();
-    const core::Conversion conversion =
-        ConvertText(c.text, static_cast<char32_t>(static_cast<unsigned char>(c.separator)));
-    const std::vector<std::string> lines = RechenwegOf(conversion);
-    const core::FractionResult& fraction = conversion.fraction;
-    for (const std::string& problem :
-         CheckRechenweg(lines, c.text, c.separator, fraction.numerator, fraction.denominator)) {
-        ADD_FAILURE() << problem << Shown(lines);
+    const RechenwegCheck check = CheckRechenwegOfText(c.text, c.separator);
+    EXPECT_TRUE(check.accepted);
+    EXPECT_EQ(check.problems, "");
+}
+
+std::string Repeated(std::string_view block, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) {
+        text += block;
     }
-    // The summary is the same road in one line: it holds, and says the same.
-    const std::string summary = SummaryOf(conversion);
-    for (const std::string& problem :
-         CheckSummary(summary, c.text, c.separator, fraction.numerator, fraction.denominator)) {
-        ADD_FAILURE() << problem << "\n  " << summary;
-    }
+    return text;
 }
 
 constexpr char kNinetySeventh[] =
@@ -85,6 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         RechenwegCase{"most_negative", "-2147483648,(0)"},
         RechenwegCase{"ninety_seventh", "0,(" + std::string(kNinetySeventh) + ")"},
         RechenwegCase{"long_period_after_digits", "0,25(" + std::string(kNinetySeventh) + ")"},
+        // Numbers of 30 digits and more: lines that go on in the next, ends kept long enough
+        // to tell two numbers apart, typed runs shortened with their overlines.
+        RechenwegCase{"long_lines", "+0209989,38439(" + std::string(27, '9') + ")"},
+        RechenwegCase{"alike_ends", "070800000,(" + std::string(36, '9') + ")"},
+        RechenwegCase{"long_overlined_period", "-033,7" + Repeated("9\u0305", 32)},
+        RechenwegCase{"long_exponent", "0e" + std::string(35, '0')},
         // Hints, and texts that just miss one.
         RechenwegCase{"hint_one_digit", "0,333"}, RechenwegCase{"hint_after_a_digit", "0,1666"},
         RechenwegCase{"hint_two_digits", "0,4545"}, RechenwegCase{"hint_three_digits", "0,123123"},
@@ -115,14 +120,6 @@ TEST(RechenwegTextTest, ReadsAsAtSchool) {
                   "100x − 10x = 16 − 1 = 15", "90x = 15", "Geteilt durch 90: x = 15/90",
                   "ggT(15; 90) = 15", "Gekürzt mit 15: 15/90 = 1/6", shortRule,
                   "0,1(6) = (16 − 1)/90 = 15/90 = 1/6", "Ergebnis: 0,1(6) = 1/6"}));
-}
-
-std::string Repeated(std::string_view block, std::size_t times) {
-    std::string text;
-    for (std::size_t i = 0; i < times; ++i) {
-        text += block;
-    }
-    return text;
 }
 
 // A megabyte still gives a Rechenweg of a few lines, its long numbers shortened: the

@@ -15,9 +15,10 @@
 // - the mixed number is there exactly when the result is greater than 1 in size and no
 //   whole number, and its fraction is proper;
 // - the hint is there exactly when the typed fraction digits end in one digit typed three
-//   times or a block of two or three typed twice (never zeros), and it names a period that
-//   the typed digits begin;
-// - no line is longer than 100 characters, and the whole text is at most 4 KiB.
+//   times or a block of two or three typed twice (never zeros; the shortest that fits) and
+//   that period's fraction fits 32 bits, and it names a period that the typed digits begin;
+// - no line is longer than 100 characters, and the whole text is at most 4 KiB; a line that
+//   begins with "=" or "≈" goes on with the chain of the line before.
 // Numbers shortened in their middle are read back as the one exact number of the typed
 // text's school form that they shorten.
 // Returns a sentence for each problem; none when the Rechenweg holds.

@@ -1,10 +1,9 @@
-#include "core/rechenweg_checker.h"
+#include "fuzz/rechenweg_checker.h"
 
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <optional>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 
 #include "fuzz/big_int.h"
@@ -120,33 +119,36 @@ Rational PowerOfTen(long exponent) {
         .negative = false, .numerator = BigInt(1), .denominator = reference::PowerOfTen(-exponent)};
 }
 
-// The exact numbers that a shortened "0103…0927 (96 Ziffern)" may stand for, by its ends
-// and its length.
-using RunKey = std::tuple<std::string, std::string, std::size_t>;
-
-RunKey KeyOf(const std::string& digits) {
-    return {digits.substr(0, 4), digits.substr(digits.size() - 4), digits.size()};
-}
-
 std::string WithoutLeadingZeros(const std::string& digits) {
     const std::size_t first = digits.find_first_not_of('0');
     return first == std::string::npos ? "0" : digits.substr(first);
 }
 
+constexpr std::string_view kMinus = "\u2212";
+constexpr std::string_view kDot = "\u00B7";
+constexpr std::string_view kEllipsis = "\u2026";
+constexpr std::string_view kOverline = "\u0305";
+
 struct Context {
     std::string separator;
-    std::map<RunKey, std::string> runs;
+    std::vector<std::string> runs;  // the long numbers a shortened one may stand for
     std::optional<Rational> x;
+    // For a typed period with overlines: how many typed fraction digits stand before it, which
+    // a shortened run of the typed text hides.
+    std::size_t typedFixedDigits = 0;
 };
 
 // The typed text's digit runs and, for a period, the numbers of its school form, computed
 // here from the typed digits alone.
-std::map<RunKey, std::string> LongRunsOf(std::string_view typed, std::string_view separator) {
+std::vector<std::string> LongRunsOf(std::string_view typed, std::string_view separator) {
     std::vector<std::string> numbers;
     std::string run;
-    for (const char c : std::string(typed) + " ") {
-        if (c >= '0' && c <= '9') {
-            run += c;
+    const std::string text = std::string(typed) + " ";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            run += text[i];
+        } else if (!run.empty() && text.compare(i, kOverline.size(), kOverline) == 0) {
+            i += kOverline.size() - 1;  // an overlined digit stays in its run
         } else if (!run.empty()) {
             numbers.push_back(run);
             numbers.push_back(WithoutLeadingZeros(run));
@@ -162,27 +164,42 @@ std::map<RunKey, std::string> LongRunsOf(std::string_view typed, std::string_vie
         const std::string denominator = std::string(period.size(), '9') + std::string(fixed, '0');
         numbers.push_back(WithoutLeadingZeros(number->digits));
         numbers.push_back(WithoutLeadingZeros(number->digits + period));
+        numbers.push_back(period);
         numbers.push_back(reference::ToDigits(difference));
         numbers.push_back(denominator);
         numbers.push_back(reference::ToDigits(
             reference::GreatestCommonDivisor(difference, reference::FromDigits(denominator))));
     }
-    std::map<RunKey, std::string> runs;
-    for (const std::string& digits : numbers) {
-        if (digits.size() > 8) {
-            const auto [place, fresh] = runs.emplace(KeyOf(digits), digits);
-            if (!fresh && place->second != digits) {
-                place->second.clear();  // two numbers fit: the shortening names neither
-            }
+    std::vector<std::string> runs;
+    for (std::string& digits : numbers) {
+        if (digits.size() > 8 && std::find(runs.begin(), runs.end(), digits) == runs.end()) {
+            runs.push_back(std::move(digits));
         }
     }
     return runs;
 }
 
-constexpr std::string_view kMinus = "\u2212";
-constexpr std::string_view kDot = "\u00B7";
-constexpr std::string_view kEllipsis = "\u2026";
-constexpr std::string_view kOverline = "\u0305";
+// The one long number that a shortened "0103…0927 (96 Ziffern)" stands for: of that length,
+// with those ends. Where two numbers fit, the shortening names neither.
+std::optional<std::string> ShortenedRun(const std::vector<std::string>& runs,
+                                        const std::string& head, const std::string& tail,
+                                        std::size_t count) {
+    std::optional<std::string> found;
+    for (const std::string& digits : runs) {
+        if (digits.size() == count && digits.starts_with(head) && digits.ends_with(tail)) {
+            if (found) {
+                return std::nullopt;
+            }
+            found = digits;
+        }
+    }
+    return found;
+}
+
+std::size_t TypedFixedDigits(std::string_view typed, std::string_view separator) {
+    const auto number = reference::Parse(typed, separator);
+    return number && !number->period.empty() ? static_cast<std::size_t>(-number->exponent) : 0;
+}
 
 // A term of a chain: numbers as the tool writes them, "x" and its multiples, "10^k",
 // differences, fractions, mixed numbers, brackets and ggT(a; b).
@@ -234,12 +251,56 @@ class TermReader {
         Expect(" (");
         const std::size_t count = std::stoul(Digits());
         Expect(" Ziffern)");
-        const auto run = context_.runs.find({head, tail, count});
-        if (run == context_.runs.end() || run->second.empty()) {
+        std::optional<std::string> run = ShortenedRun(context_.runs, head, tail, count);
+        if (!run) {
             throw std::runtime_error(
                 Joined({"\"", head, "…", tail, "\" shortens no number of the input"}));
         }
-        return run->second;
+        return *std::move(run);
+    }
+
+    // The fraction digits, where a typed "0,16̅" overlines the period's: from the first
+    // overlined digit on, every digit carries one. A shortened run of them is the typed
+    // one, whose overlines may begin in its hidden middle.
+    struct FractionRun {
+        std::string digits;
+        std::size_t overlinedFrom = std::string::npos;
+    };
+    FractionRun ReadFractionRun() {
+        FractionRun run;
+        const auto readDigits = [this, &run](std::string& into) {
+            while (AtDigit() && (run.overlinedFrom == std::string::npos ||
+                                 text_.substr(1).starts_with(kOverline))) {
+                into += text_.front();
+                text_.remove_prefix(1);
+                if (Take(kOverline) && run.overlinedFrom == std::string::npos) {
+                    run.overlinedFrom = run.digits.size() + into.size() - 1;
+                }
+            }
+        };
+        std::string head;
+        readDigits(head);
+        if (!text_.starts_with(kEllipsis) || !AtDigit(kEllipsis.size())) {
+            run.digits = head;
+            return run;
+        }
+        Expect(kEllipsis);
+        const bool overlinedHead = run.overlinedFrom != std::string::npos;
+        std::string tail;
+        readDigits(tail);
+        Expect(" (");
+        const std::size_t count = std::stoul(Digits());
+        Expect(" Ziffern)");
+        std::optional<std::string> found = ShortenedRun(context_.runs, head, tail, count);
+        if (!found) {
+            throw std::runtime_error(
+                Joined({"\"", head, "…", tail, "\" shortens no number of the input"}));
+        }
+        run.digits = *std::move(found);
+        if (run.overlinedFrom != std::string::npos && !overlinedHead) {
+            run.overlinedFrom = context_.typedFixedDigits;
+        }
+        return run;
     }
 
     Value Difference() {
@@ -335,18 +396,16 @@ class TermReader {
             throw std::runtime_error(Joined({"no number at \"", text_, "\""}));
         }
         if (separator) {
-            fixed = DigitRun();
-            // A typed "0,16̅": the last digit read and every digit after it is overlined.
-            if (!fixed.empty() && Take(kOverline)) {
-                period = fixed.substr(fixed.size() - 1);
-                fixed.pop_back();
-                while (AtDigit() && text_.substr(1).starts_with(kOverline)) {
-                    period += text_.front();
-                    text_.remove_prefix(1 + kOverline.size());
+            const FractionRun run = ReadFractionRun();
+            if (run.overlinedFrom != std::string::npos) {
+                fixed = run.digits.substr(0, run.overlinedFrom);
+                period = run.digits.substr(run.overlinedFrom);
+            } else {
+                fixed = run.digits;
+                if (Take("(")) {
+                    period = DigitRun();
+                    Expect(")");
                 }
-            } else if (Take("(")) {
-                period = DigitRun();
-                Expect(")");
             }
         }
         long exponent = 0;
@@ -355,7 +414,7 @@ class TermReader {
             if (!negative) {
                 Take("+");
             }
-            const std::string digits = Digits();
+            const std::string digits = DigitRun();
             exponent = digits.empty() ? 0 : std::stol(digits);
             exponent = negative ? -exponent : exponent;
         }
@@ -429,7 +488,8 @@ std::size_t CodePoints(std::string_view text) {
 }
 
 // Whether the typed fraction digits end in a digit typed three times or a block of two or
-// three typed twice, not all zeros.
+// three typed twice, not all zeros, the first of these that fits; and the repeating decimal
+// meant has a fraction with 32 bits.
 bool AsksForAHint(std::string_view typed, std::string_view separator) {
     const auto number = reference::Parse(typed, separator);
     if (!number || !number->period.empty() || typed.find_first_of("eE") != std::string_view::npos) {
@@ -457,7 +517,13 @@ bool AsksForAHint(std::string_view typed, std::string_view separator) {
                 repeated && fraction.substr(fraction.size() - (i + 1) * length, length) == block;
         }
         if (repeated) {
-            return true;
+            // The hint offers the period's fraction, which must fit 32 bits like any result.
+            reference::DecimalNumber meant = *number;
+            const std::size_t cut = times * length;
+            meant.digits.resize(meant.digits.size() - cut);
+            meant.exponent += static_cast<long>(cut);
+            meant.period = block;
+            return reference::ExactFraction(meant).has_value();
         }
     }
     return false;
@@ -495,7 +561,8 @@ struct Expected {
              std::int64_t denominator)
         : context{.separator = std::string(1, separator),
                   .runs = LongRunsOf(typedText, std::string(1, separator)),
-                  .x = std::nullopt},
+                  .x = std::nullopt,
+                  .typedFixedDigits = TypedFixedDigits(typedText, std::string(1, separator))},
           trimmed(Trimmed(typedText)),
           typed(ReadTerm(trimmed, context)),
           result{.negative = numerator < 0,
@@ -536,10 +603,19 @@ std::vector<Value> ReadChain(const std::vector<Link>& links, Context& context,
 
 }  // namespace
 
-std::vector<std::string> CheckRechenweg(const std::vector<std::string>& lines,
+std::vector<std::string> CheckRechenweg(const std::vector<std::string>& physicalLines,
                                         std::string_view typed, char separator,
                                         std::int64_t numerator, std::int64_t denominator) {
-    std::vector<std::string> problems = CheckSize(lines);
+    std::vector<std::string> problems = CheckSize(physicalLines);
+    // A line that begins with "=" or "≈" goes on with the chain of the line before.
+    std::vector<std::string> lines;
+    for (const std::string& line : physicalLines) {
+        if (!lines.empty() && (line.starts_with("= ") || line.starts_with("\u2248 "))) {
+            lines.back() += ' ' + line;
+        } else {
+            lines.push_back(line);
+        }
+    }
     Expected expected(typed, separator, numerator, denominator);
     bool sawResult = false;
     bool sawMixedNumber = false;

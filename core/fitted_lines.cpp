@@ -1,0 +1,75 @@
+#include "core/fitted_lines.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/written_number.h"
+
+namespace core {
+namespace {
+
+// Runs of digits in a piece that is too long even alone are shortened from this length on:
+// a shortened run takes about 22 characters.
+constexpr std::size_t kLongestRunInALongPiece = 12;
+
+constexpr std::string_view kEquals = " = ";
+constexpr std::string_view kAbout = " \u2248 ";
+
+// The line cut before each "=" and "≈" of its chain, which begins after its last ": ".
+std::vector<std::string_view> PiecesOf(std::string_view line) {
+    std::vector<std::string_view> pieces;
+    const std::size_t colon = line.rfind(": ");
+    std::size_t from = colon == std::string_view::npos ? 0 : colon + 2;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t next = std::min(line.find(kEquals, from), line.find(kAbout, from));
+        if (next == std::string_view::npos) {
+            break;
+        }
+        pieces.push_back(line.substr(start, next - start));
+        start = next + 1;  // the next piece begins with its "=" or "≈"
+        from = start + 1;
+    }
+    pieces.push_back(line.substr(start));
+    return pieces;
+}
+
+std::string Fitted(std::string piece) {
+    return CodePoints(piece) <= kLongestLine
+               ? piece
+               : WithLongRunsShortened(piece, kLongestRunInALongPiece);
+}
+
+}  // namespace
+
+std::size_t CodePoints(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::vector<std::string> FittedLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> fitted;
+    fitted.reserve(lines.size());
+    for (const std::string& line : lines) {
+        if (CodePoints(line) <= kLongestLine) {
+            fitted.push_back(line);
+            continue;
+        }
+        const std::vector<std::string_view> pieces = PiecesOf(line);
+        std::string current(pieces.front());
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            if (CodePoints(current) + 1 + CodePoints(pieces[i]) <= kLongestLine) {
+                current += ' ';
+                current += pieces[i];
+            } else {
+                fitted.push_back(Fitted(std::move(current)));
+                current = pieces[i];
+            }
+        }
+        fitted.push_back(Fitted(std::move(current)));
+    }
+    return fitted;
+}
+
+}  // namespace core

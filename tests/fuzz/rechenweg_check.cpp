@@ -1,0 +1,34 @@
+#include "fuzz/rechenweg_check.h"
+
+#include <vector>
+
+#include "core/rechenweg.h"
+#include "fuzz/rechenweg_checker.h"
+#include "reading/exceptions.h"
+
+RechenwegCheck CheckRechenwegOfText(std::string_view text, char separator) {
+    core::Conversion conversion;
+    try {
+        conversion = core::ConvertText(text, static_cast<unsigned char>(separator));
+    } catch (const reading::Exception&) {
+        return {};
+    }
+    const core::FractionResult& fraction = conversion.fraction;
+    std::string problems;
+    const std::vector<std::string> lines = core::RechenwegOf(conversion);
+    for (const std::string& problem :
+         CheckRechenweg(lines, text, separator, fraction.numerator, fraction.denominator)) {
+        problems += problem + '\n';
+    }
+    const std::string summary = core::SummaryOf(conversion);
+    for (const std::string& problem :
+         CheckSummary(summary, text, separator, fraction.numerator, fraction.denominator)) {
+        problems += problem + " (summary: " + summary + ")\n";
+    }
+    if (!problems.empty()) {
+        for (const std::string& line : lines) {
+            problems += "  " + line + '\n';
+        }
+    }
+    return {.accepted = true, .problems = problems};
+}
