@@ -1,5 +1,6 @@
 // libFuzzer target: arbitrary bytes, with an arbitrary decimal separator, through the text
-// conversion and on into the fraction core, each step compared with a slow reference.
+// conversion and on into the fraction core, each step compared with a slow reference; with
+// a comma or a full stop, the Rechenweg of every result read back by its checker.
 
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "fuzz/conversion_check.h"
+#include "fuzz/rechenweg_check.h"
 
 namespace {
 
@@ -37,7 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const char32_t separator = TakeSeparator(data, size);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::string problem = CheckConversion(text, separator);
+    std::string problem = CheckConversion(text, separator);
+    // The Rechenweg's checker reads numbers written with the usual separators.
+    if (problem.empty() && (separator == U',' || separator == U'.')) {
+        problem = CheckRechenwegOfText(text, static_cast<char>(separator)).problems;
+    }
     if (!problem.empty()) {
         std::fprintf(stderr, "separator U+%04X: %s\n", static_cast<unsigned>(separator),
                      problem.c_str());
