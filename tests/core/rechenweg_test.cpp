@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         RechenwegCase{"alike_ends", "070800000,(" + std::string(36, '9') + ")"},
         RechenwegCase{"long_overlined_period", "-033,7" + Repeated("9\u0305", 32)},
         RechenwegCase{"long_exponent", "0e" + std::string(35, '0')},
+        RechenwegCase{"long_fixed_digits", "1,39" + std::string(50, '4') + "\u0305"},
         // Hints, and texts that just miss one.
         RechenwegCase{"hint_one_digit", "0,333"}, RechenwegCase{"hint_after_a_digit", "0,1666"},
         RechenwegCase{"hint_two_digits", "0,4545"}, RechenwegCase{"hint_three_digits", "0,123123"},

@@ -165,6 +165,7 @@ std::vector<std::string> LongRunsOf(std::string_view typed, std::string_view sep
         numbers.push_back(WithoutLeadingZeros(number->digits));
         numbers.push_back(WithoutLeadingZeros(number->digits + period));
         numbers.push_back(period);
+        numbers.push_back(number->digits.substr(number->digits.size() - fixed));
         numbers.push_back(reference::ToDigits(difference));
         numbers.push_back(denominator);
         numbers.push_back(reference::ToDigits(
