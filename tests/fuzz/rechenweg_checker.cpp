@@ -249,6 +249,11 @@ class TermReader {
         }
         Expect(kEllipsis);
         const std::string tail = Digits();
+        return ShortenedRunOf(head, tail);
+    }
+
+    // The count that ends a shortened run, " (96 Ziffern)", and the number it stands for.
+    std::string ShortenedRunOf(const std::string& head, const std::string& tail) {
         Expect(" (");
         const std::size_t count = std::stoul(Digits());
         Expect(" Ziffern)");
@@ -289,15 +294,7 @@ class TermReader {
         const bool overlinedHead = run.overlinedFrom != std::string::npos;
         std::string tail;
         readDigits(tail);
-        Expect(" (");
-        const std::size_t count = std::stoul(Digits());
-        Expect(" Ziffern)");
-        std::optional<std::string> found = ShortenedRun(context_.runs, head, tail, count);
-        if (!found) {
-            throw std::runtime_error(
-                Joined({"\"", head, "…", tail, "\" shortens no number of the input"}));
-        }
-        run.digits = *std::move(found);
+        run.digits = ShortenedRunOf(head, tail);
         if (run.overlinedFrom != std::string::npos && !overlinedHead) {
             run.overlinedFrom = context_.typedFixedDigits;
         }
