@@ -8,10 +8,6 @@
 namespace core {
 namespace {
 
-// Runs of digits in a piece that is too long even alone are shortened from this length on:
-// a shortened run takes about 22 characters.
-constexpr std::size_t kLongestRunInALongPiece = 12;
-
 constexpr std::string_view kEquals = " = ";
 constexpr std::string_view kAbout = " \u2248 ";
 

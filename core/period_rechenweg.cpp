@@ -34,9 +34,6 @@ struct SchoolForm {
     }
 };
 
-// A longer end would itself be shortened where a line is too long (fitted_lines.cpp).
-constexpr std::size_t kLongestEnds = 12;
-
 SchoolForm SchoolFormOf(const Conversion& conversion, const reading::RepeatingDecimal& number) {
     SchoolForm form;
     form.separator = reading::EncodeUtf8(conversion.decimalSeparator);
@@ -55,7 +52,8 @@ SchoolForm SchoolFormOf(const Conversion& conversion, const reading::RepeatingDe
         Product(form.divisor, static_cast<std::uint32_t>(std::llabs(fraction.numerator)));
     // Where the number before the period ends in zeros, the subtraction's first term and its
     // result may share their first and last four digits: more are kept, so that
-    // "7080…9999 − 70800000" never seems to give "7080…9999" again.
+    // "7080…9999 − 70800000" does not seem to give "7080…9999" again. Longer ends would
+    // themselves be shortened where a line is too long.
     const std::string_view first = form.throughFirstPeriod;
     const std::string_view result = form.numerator;
     const auto alike = [&](std::size_t ends) {
@@ -64,7 +62,7 @@ SchoolForm SchoolFormOf(const Conversion& conversion, const reading::RepeatingDe
                first.substr(0, ends) == result.substr(0, ends) &&
                first.substr(first.size() - ends) == result.substr(result.size() - ends);
     };
-    while (form.ends < kLongestEnds && alike(form.ends)) {
+    while (form.ends < kLongestRunInALongPiece && alike(form.ends)) {
         ++form.ends;
     }
     return form;
