@@ -31,9 +31,10 @@ std::vector<std::string_view> PiecesOf(std::string_view line) {
 }
 
 std::string Fitted(std::string piece) {
-    return CodePoints(piece) <= kLongestLine
-               ? piece
-               : WithLongRunsShortened(piece, kLongestRunInALongPiece);
+    if (CodePoints(piece) <= kLongestLine) {
+        return piece;
+    }
+    return WithLongRunsShortened(piece, kLongestRunInALongPiece);
 }
 
 }  // namespace

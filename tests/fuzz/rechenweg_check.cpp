@@ -5,6 +5,7 @@
 #include "core/rechenweg.h"
 #include "fuzz/rechenweg_checker.h"
 #include "reading/exceptions.h"
+#include "support/joined.h"
 
 RechenwegCheck CheckRechenwegOfText(std::string_view text, char separator) {
     core::Conversion conversion;
@@ -18,16 +19,16 @@ RechenwegCheck CheckRechenwegOfText(std::string_view text, char separator) {
     const std::vector<std::string> lines = core::RechenwegOf(conversion);
     for (const std::string& problem :
          CheckRechenweg(lines, text, separator, fraction.numerator, fraction.denominator)) {
-        problems += problem + '\n';
+        problems += Joined({problem, "\n"});
     }
     const std::string summary = core::SummaryOf(conversion);
     for (const std::string& problem :
          CheckSummary(summary, text, separator, fraction.numerator, fraction.denominator)) {
-        problems += problem + " (summary: " + summary + ")\n";
+        problems += Joined({problem, " (summary: ", summary, ")\n"});
     }
     if (!problems.empty()) {
         for (const std::string& line : lines) {
-            problems += "  " + line + '\n';
+            problems += Joined({"  ", line, "\n"});
         }
     }
     return {.accepted = true, .problems = problems};
