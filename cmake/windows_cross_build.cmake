@@ -24,7 +24,7 @@ list(REMOVE_DUPLICATES DEZIMALBRUCH_WINDOWS_DLL_DIRS)
 list(TRANSFORM DEZIMALBRUCH_WINDOWS_DLL_DIRS PREPEND "Z:" OUTPUT_VARIABLE wine_dll_path)
 string(REPLACE "/" "\\" wine_dll_path "${wine_dll_path}")  # a list: one string with ";"
 set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
+configure_file(${PROJECT_SOURCE_DIR}/tools/windows/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
                @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
