@@ -1,7 +1,10 @@
 #include "core/fraction_of_text.h"
 
 #include <string>
+#include <type_traits>
+#include <variant>
 
+#include "core/exact_forms.h"
 #include "core/repeating_fraction.h"
 #include "reading/utf8.h"
 
@@ -14,13 +17,15 @@ Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator) {
         .number = reading::ReadNumber(utf8Text, reading::EncodeUtf8(decimalSeparator)),
         .held = {},
         .fraction = {}};
-    if (const auto* repeating = std::get_if<reading::RepeatingDecimal>(&conversion.number)) {
-        conversion.fraction = ComputeFraction(*repeating);
-    } else {
-        conversion.fraction = ComputeFraction(
-            reading::ExtendedValue(std::get<reading::PlainDecimal>(conversion.number)),
-            conversion.held);
-    }
+    conversion.fraction = std::visit(
+        [&conversion]<typename Number>(const Number& number) {
+            if constexpr (std::is_same_v<Number, reading::PlainDecimal>) {
+                return ComputeFraction(reading::ExtendedValue(number), conversion.held);
+            } else {
+                return ComputeFraction(number);
+            }
+        },
+        conversion.number);
     return conversion;
 }
 

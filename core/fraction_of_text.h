@@ -19,10 +19,12 @@ struct Conversion {
 
 // What a click computes from the input box's text (UTF-8) under the user's decimal
 // separator: the text is read once, by reading::ReadNumber, into the number it spells,
-// then converted. A number ending in a repeating block is converted exactly; a plain
-// decimal is rounded to extended and converted by ComputeFraction, so it keeps that road's
-// results and errors: EConvertError for text that is no number, EOverflow and EInvalidOp
-// for values beyond the single range or results beyond 32 bits.
+// then converted. A plain decimal is rounded to extended and converted by ComputeFraction,
+// so it keeps that road's results and errors: EConvertError for text that is no number,
+// EOverflow and EInvalidOp for values beyond the single range or results beyond 32 bits.
+// Every other form (a repeating decimal, a fraction, a mixed number, a percentage) is
+// converted exactly; EInvalidOp where the result does not fit 32 bits, EZeroDivide for a
+// denominator of 0.
 Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator);
 
 // The fraction alone.

@@ -78,6 +78,20 @@ std::string Product(std::string_view digits, std::uint32_t factor) {
     return std::string(WithoutLeadingZeros(product));
 }
 
+std::string Sum(std::string_view a, std::string_view b) {
+    a = WithoutLeadingZeros(a);
+    b = WithoutLeadingZeros(b);
+    std::string sum(std::max(a.size(), b.size()) + 1, '0');
+    int carry = 0;
+    for (std::size_t i = 0; i < sum.size(); ++i) {
+        const int digit = carry + (i < a.size() ? a[a.size() - 1 - i] - '0' : 0) +
+                          (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+        sum[sum.size() - 1 - i] = static_cast<char>('0' + digit % 10);
+        carry = digit / 10;
+    }
+    return std::string(WithoutLeadingZeros(sum));
+}
+
 std::string Successor(std::string_view digits) {
     std::string result(WithoutLeadingZeros(digits));
     for (std::size_t i = result.size(); i-- > 0;) {

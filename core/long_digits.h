@@ -14,6 +14,8 @@ std::string ExactQuotient(std::string_view digits, std::uint32_t divisor);
 
 std::string Product(std::string_view digits, std::uint32_t factor);
 
+std::string Sum(std::string_view a, std::string_view b);
+
 std::string Successor(std::string_view digits);
 
 // digits without leading zeros, "0" when nothing else is left.

@@ -145,8 +145,8 @@ std::string WrittenTyped(const Conversion& conversion, const reading::RepeatingD
 
 }  // namespace
 
-std::vector<std::string> PeriodRechenweg(const Conversion& conversion,
-                                         const reading::RepeatingDecimal& number) {
+std::vector<std::string> PeriodSteps(const Conversion& conversion,
+                                     const reading::RepeatingDecimal& number) {
     const SchoolForm form = SchoolFormOf(conversion, number);
     const std::size_t n = number.fixedDigits.size();
     const std::size_t r = number.periodDigits.size();
@@ -217,7 +217,15 @@ std::vector<std::string> PeriodRechenweg(const Conversion& conversion,
         lines.push_back(Joined({"Das zeigt: ", expandedX, " = ", ending}));
         lines.push_back(Joined({"Die Neunen hören nie auf, darum fehlt bis ", ending, " nichts."}));
     }
-    AppendResultLines(lines, typed, false, fraction);
+    return lines;
+}
+
+std::vector<std::string> PeriodRechenweg(const Conversion& conversion,
+                                         const reading::RepeatingDecimal& number) {
+    std::vector<std::string> lines = PeriodSteps(conversion, number);
+    const std::string separator = reading::EncodeUtf8(conversion.decimalSeparator);
+    AppendResultLines(lines, WrittenTyped(conversion, number, separator), false,
+                      conversion.fraction, separator);
     return lines;
 }
 

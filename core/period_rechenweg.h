@@ -7,6 +7,10 @@
 
 namespace core {
 
+// The steps from a repeating decimal to its fraction in lowest terms, without the result.
+std::vector<std::string> PeriodSteps(const Conversion& conversion,
+                                     const reading::RepeatingDecimal& number);
+
 // The Rechenweg and its one-line summary for a repeating decimal.
 std::vector<std::string> PeriodRechenweg(const Conversion& conversion,
                                          const reading::RepeatingDecimal& number);

@@ -187,7 +187,8 @@ std::vector<std::string> PlainRechenweg(const Conversion& conversion,
                                     WrittenFraction(fraction)}));
         }
     }
-    AppendResultLines(lines, typed, held.rounded, fraction);
+    AppendResultLines(lines, typed, held.rounded, fraction,
+                      reading::EncodeUtf8(conversion.decimalSeparator));
     AppendHint(lines, conversion, number);
     return lines;
 }

@@ -2,25 +2,37 @@
 
 #include <variant>
 
+#include "core/exact_rechenweg.h"
 #include "core/fitted_lines.h"
 #include "core/period_rechenweg.h"
 #include "core/plain_rechenweg.h"
 
 namespace core {
+namespace {
+
+template <typename... Road>
+struct Roads : Road... {
+    using Road::operator()...;
+};
+
+}  // namespace
 
 std::vector<std::string> RechenwegOf(const Conversion& conversion) {
-    if (const auto* period = std::get_if<reading::RepeatingDecimal>(&conversion.number)) {
-        return FittedLines(PeriodRechenweg(conversion, *period));
-    }
-    return FittedLines(
-        PlainRechenweg(conversion, std::get<reading::PlainDecimal>(conversion.number)));
+    return FittedLines(std::visit(
+        Roads{[&](const reading::PlainDecimal& n) { return PlainRechenweg(conversion, n); },
+              [&](const reading::RepeatingDecimal& n) { return PeriodRechenweg(conversion, n); },
+              [&](const reading::TypedFraction& n) { return FractionRechenweg(conversion, n); },
+              [&](const reading::Percentage& n) { return PercentageRechenweg(conversion, n); }},
+        conversion.number));
 }
 
 std::string SummaryOf(const Conversion& conversion) {
-    if (const auto* period = std::get_if<reading::RepeatingDecimal>(&conversion.number)) {
-        return PeriodSummary(conversion, *period);
-    }
-    return PlainSummary(conversion, std::get<reading::PlainDecimal>(conversion.number));
+    return std::visit(
+        Roads{[&](const reading::PlainDecimal& n) { return PlainSummary(conversion, n); },
+              [&](const reading::RepeatingDecimal& n) { return PeriodSummary(conversion, n); },
+              [&](const reading::TypedFraction& n) { return FractionSummary(conversion, n); },
+              [&](const reading::Percentage& n) { return PercentageSummary(conversion, n); }},
+        conversion.number);
 }
 
 }  // namespace core

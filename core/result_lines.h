@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/fraction.h"
@@ -8,8 +9,9 @@
 namespace core {
 
 // The Rechenweg's last lines for every kind of number: "Ergebnis: …", with "≈" where the
-// tool rounded the typed number, and for an improper fraction the mixed number.
+// tool rounded the typed number; for an improper fraction the mixed number; and the result
+// as a decimal, its period in parentheses, and as a percentage: "3/8 = 0,375 = 37,5 %".
 void AppendResultLines(std::vector<std::string>& lines, const std::string& typed, bool rounded,
-                       const FractionResult& fraction);
+                       const FractionResult& fraction, std::string_view separator);
 
 }  // namespace core

@@ -57,6 +57,11 @@ class EOverflow : public Exception {
     EOverflow() : Exception("Gleitkommaüberlauf") {}
 };
 
+class EZeroDivide : public Exception {
+  public:
+    EZeroDivide() : Exception("Durch 0 kann man nicht teilen.") {}
+};
+
 class EInvalidOp : public Exception {
   public:
     EInvalidOp() : Exception("Ungültige Gleitkommaoperation") {}

@@ -13,6 +13,7 @@ class NumberScanner {
     explicit NumberScanner(std::string_view text) : text_(text) {}
 
     bool AtEnd() const { return pos_ == text_.size(); }
+    bool AtDigit() const { return !AtEnd() && IsDigit(text_[pos_]); }
 
     bool Accept(char c) {
         if (!AtEnd() && text_[pos_] == c) {
@@ -66,6 +67,14 @@ class NumberScanner {
     std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+// The text without the blanks at its end.
+inline std::string_view WithoutBlanksAtTheEnd(std::string_view text) {
+    while (text.ends_with(' ')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 // The start that every number shares: blanks, a sign right before the digits, integer
 // digits, the decimal separator (UTF-8) and fraction digits. Any part may be missing.

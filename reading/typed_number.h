@@ -3,18 +3,20 @@
 #include <string_view>
 #include <variant>
 
+#include "reading/percentage.h"
 #include "reading/repeating_decimal.h"
 #include "reading/text_to_extended.h"
+#include "reading/typed_fraction.h"
 
 namespace reading {
 
-// What a text spells: a number that ends in a repeating block, or a plain decimal, which
-// holds views into the text.
-using TypedNumber = std::variant<PlainDecimal, RepeatingDecimal>;
+// What a text spells: a plain decimal, a decimal that ends in a repeating block, a fraction
+// or mixed number, or a percentage. All but the repeating decimal hold views into the text.
+using TypedNumber = std::variant<PlainDecimal, RepeatingDecimal, TypedFraction, Percentage>;
 
-// Reads the input box's text (UTF-8) under the decimal separator (UTF-8). The repeating
-// reading refuses every text without a block and the plain one every text with one, so the
-// two never compete. Throws EConvertError, quoting the text, for text that is no number.
+// Reads the input box's text (UTF-8) under the decimal separator (UTF-8). Each form has a
+// mark the others never have ("/", "%" or "‰" at the end, a repeating block), so the
+// readers never compete. Throws EConvertError, quoting the text, for text that is no number.
 TypedNumber ReadNumber(std::string_view utf8Text, std::string_view separator);
 
 }  // namespace reading

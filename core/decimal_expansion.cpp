@@ -1,0 +1,166 @@
+#include "core/decimal_expansion.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <vector>
+
+#include "core/written_number.h"
+
+namespace core {
+namespace {
+
+// Operands below 2^32, so every product fits 64 bits.
+std::uint64_t PowerModulo(std::uint64_t base, std::uint64_t exponent, std::uint64_t modulus) {
+    std::uint64_t result = 1 % modulus;
+    base %= modulus;
+    while (exponent > 0) {
+        if ((exponent & 1U) != 0) {
+            result = result * base % modulus;
+        }
+        base = base * base % modulus;
+        exponent >>= 1U;
+    }
+    return result;
+}
+
+// The distinct primes of n, by trial division: below 2^32 that is at most 65536 steps.
+std::vector<std::uint64_t> PrimeFactors(std::uint64_t n) {
+    std::vector<std::uint64_t> primes;
+    for (std::uint64_t p = 2; p * p <= n; ++p) {
+        if (n % p == 0) {
+            primes.push_back(p);
+            while (n % p == 0) {
+                n /= p;
+            }
+        }
+    }
+    if (n > 1) {
+        primes.push_back(n);
+    }
+    return primes;
+}
+
+// The smallest L > 0 with 10^L ≡ 1 modulo m, for m coprime to 10; 0 for m = 1. L divides
+// Euler's φ(m): start there and take away each prime factor while the power stays 1.
+std::uint64_t OrderOfTen(std::uint64_t m) {
+    if (m == 1) {
+        return 0;
+    }
+    std::uint64_t phi = m;
+    for (const std::uint64_t p : PrimeFactors(m)) {
+        phi = phi / p * (p - 1);
+    }
+    std::uint64_t order = phi;
+    for (const std::uint64_t p : PrimeFactors(phi)) {
+        while (order % p == 0 && PowerModulo(10, order / p, m) == 1) {
+            order /= p;
+        }
+    }
+    return order;
+}
+
+// The next count digits of remainder/denominator, by long division.
+std::string NextDigits(std::uint64_t& remainder, std::uint64_t denominator, std::uint64_t count) {
+    std::string digits;
+    digits.reserve(count);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        remainder *= 10;
+        digits += static_cast<char>('0' + remainder / denominator);
+        remainder %= denominator;
+    }
+    return digits;
+}
+
+struct Division {
+    DecimalExpansion expansion;
+    std::uint64_t denominator = 1;
+    std::uint64_t periodRemainder = 0;  // the remainder where the period begins
+};
+
+Division Divided(std::int64_t numerator, std::int64_t denominator) {
+    Division division{.expansion = {}, .denominator = static_cast<std::uint64_t>(denominator)};
+    DecimalExpansion& expansion = division.expansion;
+    const std::uint64_t magnitude = std::llabs(numerator);
+    expansion.negative = numerator < 0;
+    expansion.integer = magnitude / division.denominator;
+    std::uint64_t remainder = magnitude % division.denominator;
+    const PeriodLengths lengths = PeriodLengthsOf(division.denominator);
+    expansion.preperiod = NextDigits(remainder, division.denominator, lengths.preperiod);
+    expansion.periodLength = lengths.period;
+    division.periodRemainder = remainder;
+    if (lengths.period <= kLongestWrittenRun) {
+        expansion.periodHead = NextDigits(remainder, division.denominator, lengths.period);
+        return division;
+    }
+    expansion.periodHead = NextDigits(remainder, division.denominator, kShortenedEnds);
+    // The remainder kShortenedEnds places before the period ends.
+    std::uint64_t tail = division.periodRemainder *
+                         PowerModulo(10, lengths.period - kShortenedEnds, division.denominator) %
+                         division.denominator;
+    expansion.periodTail = NextDigits(tail, division.denominator, kShortenedEnds);
+    return division;
+}
+
+}  // namespace
+
+PeriodLengths PeriodLengthsOf(std::uint64_t denominator) {
+    std::uint64_t twos = 0;
+    std::uint64_t fives = 0;
+    for (; denominator % 2 == 0; denominator /= 2) {
+        ++twos;
+    }
+    for (; denominator % 5 == 0; denominator /= 5) {
+        ++fives;
+    }
+    return {.preperiod = std::max(twos, fives), .period = OrderOfTen(denominator)};
+}
+
+DecimalExpansion ExpansionOf(std::int64_t numerator, std::int64_t denominator) {
+    return Divided(numerator, denominator).expansion;
+}
+
+DecimalExpansion ExpansionOf(const FractionResult& fraction) {
+    return ExpansionOf(fraction.numerator, fraction.denominator);
+}
+
+DecimalExpansion PercentExpansionOf(const FractionResult& fraction) {
+    const std::int64_t hundredfold = std::int64_t{fraction.numerator} * 100;
+    const auto divisor = static_cast<std::int64_t>(std::gcd(hundredfold, fraction.denominator));
+    return ExpansionOf(hundredfold / divisor, fraction.denominator / divisor);
+}
+
+std::string WrittenDecimal(const DecimalExpansion& expansion, std::string_view separator) {
+    std::string written = expansion.negative ? "-" : "";
+    written += std::to_string(expansion.integer);
+    if (expansion.preperiod.empty() && expansion.Ends()) {
+        return written;
+    }
+    written += separator;
+    written += expansion.preperiod;
+    if (!expansion.Ends()) {
+        written += '(';
+        written += expansion.periodHead;
+        if (!expansion.periodTail.empty()) {
+            written += Joined({"…", expansion.periodTail, " (",
+                               std::to_string(expansion.periodLength), " Ziffern)"});
+        }
+        written += ')';
+    }
+    return written;
+}
+
+std::string CompleteDecimal(const FractionResult& fraction, std::string_view separator,
+                            std::uint64_t maxPeriod) {
+    Division division = Divided(fraction.numerator, fraction.denominator);
+    DecimalExpansion& expansion = division.expansion;
+    if (expansion.periodLength > maxPeriod) {
+        return {};
+    }
+    expansion.periodHead =
+        NextDigits(division.periodRemainder, division.denominator, expansion.periodLength);
+    expansion.periodTail.clear();
+    return WrittenDecimal(expansion, separator);
+}
+
+}  // namespace core

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/fraction.h"
+
+namespace core {
+
+// A fraction's decimal as long division gives it: the integer part, the digits before the
+// period (the Vorperiode) and the period, whose length comes from number theory, so that a
+// period of two billion digits costs no more than one of six.
+struct DecimalExpansion {
+    bool negative = false;
+    std::uint64_t integer = 0;
+    std::string preperiod;          // at most 31 digits: 2^31 needs 31 places
+    std::uint64_t periodLength = 0;  // 0 when the division ends
+    std::string periodHead;         // the period, or its first digits where it is long
+    std::string periodTail;         // the period's last digits where it is long, else empty
+
+    bool Ends() const { return periodLength == 0; }
+};
+
+// The digits a long period shows at each end.
+inline constexpr std::size_t kPeriodEnds = 12;
+
+// numerator/denominator, in lowest terms with a positive denominator.
+DecimalExpansion ExpansionOf(std::int64_t numerator, std::int64_t denominator);
+DecimalExpansion ExpansionOf(const FractionResult& fraction);
+
+// The same number in hundredths: 3/8 gives 37,5.
+DecimalExpansion PercentExpansionOf(const FractionResult& fraction);
+
+// "-0,1(6)" with the separator (UTF-8); a long period shortened in its middle with its
+// count of digits, "0,(0103…0927 (96 Ziffern))".
+std::string WrittenDecimal(const DecimalExpansion& expansion, std::string_view separator);
+
+// The whole decimal with its period in parentheses, for the clipboard; periods of up to
+// maxPeriod digits only, empty beyond.
+std::string CompleteDecimal(const FractionResult& fraction, std::string_view separator,
+                            std::uint64_t maxPeriod);
+
+// The number of places after which the remainders of n/d repeat: the larger exponent of
+// 2 and 5 in d for the Vorperiode, and the order of 10 modulo d without its factors 2 and
+// 5 for the period (0 when that is 1). d is positive and below 2^32.
+struct PeriodLengths {
+    std::uint64_t preperiod = 0;
+    std::uint64_t period = 0;
+};
+PeriodLengths PeriodLengthsOf(std::uint64_t denominator);
+
+}  // namespace core

@@ -1,0 +1,221 @@
+// The Rechenweg of the forms read exactly: fractions, mixed numbers and percentages. Each
+// becomes a fraction of digits, is reduced by its ggT and divided out in writing.
+
+#include "core/exact_rechenweg.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <type_traits>
+#include <variant>
+
+#include "core/chain.h"
+#include "core/decimal_expansion.h"
+#include "core/exact_forms.h"
+#include "core/long_digits.h"
+#include "core/long_division_lines.h"
+#include "core/period_rechenweg.h"
+#include "core/result_lines.h"
+#include "core/written_number.h"
+#include "reading/utf8.h"
+
+namespace core {
+namespace {
+
+// A fraction of digits of any length, before reducing.
+struct Unreduced {
+    std::string numerator;
+    std::string denominator;
+};
+
+// "ggT(6; 8) = 2" and the reduced fraction, or why there is nothing to reduce. The
+// conversion reduced the same value, so the ggT is the quotient of the denominators.
+void AppendReducing(std::vector<std::string>& lines, const Unreduced& unreduced,
+                    const FractionResult& fraction) {
+    const std::string divisor =
+        ExactQuotient(unreduced.denominator, static_cast<std::uint32_t>(fraction.denominator));
+    const std::string written = WrittenFraction(unreduced.numerator, unreduced.denominator);
+    lines.push_back(Joined({"ggT(", WrittenDigits(unreduced.numerator), "; ",
+                            WrittenDigits(unreduced.denominator), ") = ", WrittenDigits(divisor)}));
+    if (divisor == "1") {
+        lines.push_back(Joined({"Der ggT ist 1: ", written, " lässt sich nicht kürzen."}));
+        return;
+    }
+    const std::string reduced =
+        WrittenFraction(std::llabs(std::int64_t{fraction.numerator}), fraction.denominator);
+    const std::string by = divisor.size() > kLongestWrittenRun ? "dem ggT" : divisor;
+    lines.push_back(Joined({"Gekürzt mit ", by, ": ", written, " = ", reduced}));
+}
+
+std::string WrittenTyped(const reading::TypedFraction& fraction) {
+    return WithLongRunsShortened(Joined({fraction.negative ? "-" : "", fraction.wholeDigits,
+                                         fraction.IsMixedNumber() ? " " : "",
+                                         fraction.numeratorDigits, "/",
+                                         fraction.denominatorDigits}));
+}
+
+// The whole number of a mixed number whose result fits 32 bits, so it does too.
+std::uint32_t WholeOf(const reading::TypedFraction& fraction) {
+    const std::string_view digits = WithoutLeadingZeros(fraction.wholeDigits);
+    std::uint32_t whole = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+    return whole;
+}
+
+// The mixed number's improper fraction: whole · denominator + numerator over denominator.
+Unreduced ImproperFraction(const reading::TypedFraction& fraction) {
+    Unreduced improper{.numerator = std::string(WithoutLeadingZeros(fraction.numeratorDigits)),
+                       .denominator =
+                           std::string(WithoutLeadingZeros(fraction.denominatorDigits))};
+    if (fraction.IsMixedNumber()) {
+        improper.numerator =
+            Sum(Product(improper.denominator, WholeOf(fraction)), improper.numerator);
+    }
+    return improper;
+}
+
+void AppendMixedNumber(std::vector<std::string>& lines, const reading::TypedFraction& fraction,
+                       const Unreduced& improper) {
+    const std::string whole(WithoutLeadingZeros(fraction.wholeDigits));
+    lines.push_back(Joined({"Ganze mal Nenner plus Zähler: ", whole, " · ",
+                            WrittenDigits(improper.denominator), " + ",
+                            WrittenDigits(WithoutLeadingZeros(fraction.numeratorDigits)), " = ",
+                            WrittenDigits(improper.numerator)}));
+    lines.push_back(Joined({"Als Bruch: ", whole, " ",
+                            WithLongRunsShortened(fraction.numeratorDigits), "/",
+                            WithLongRunsShortened(fraction.denominatorDigits), " = ",
+                            WrittenFraction(improper.numerator, improper.denominator)}));
+}
+
+// "-" before a negative number's digits, unless they are 0.
+std::string_view SignOf(bool negative, std::string_view digits) {
+    return negative && digits != "0" ? "-" : "";
+}
+
+void AppendWithoutSign(std::vector<std::string>& lines) {
+    lines.emplace_back("Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.");
+}
+
+std::string Separator(const Conversion& conversion) {
+    return reading::EncodeUtf8(conversion.decimalSeparator);
+}
+
+// The result's decimal, where a summary ends.
+std::string ResultDecimal(const Conversion& conversion) {
+    return WrittenDecimal(ExpansionOf(conversion.fraction), Separator(conversion));
+}
+
+// A plain percentage's hundredths as digits over a power of ten: 12,5 % is 125/1000.
+Unreduced Hundredths(const reading::RepeatingDecimal& decimal) {
+    return {.numerator = std::string(
+                WithoutLeadingZeros(Joined({decimal.integerDigits, decimal.fixedDigits}))),
+            .denominator = Joined({"1", std::string(decimal.fixedDigits.size(), '0')})};
+}
+
+std::string WrittenHundredths(const reading::RepeatingDecimal& decimal) {
+    return Joined({WrittenDigits(Hundredths(decimal).numerator), "/",
+                   WrittenPowerOfTen(decimal.fixedDigits.size())});
+}
+
+std::string TypedPercentageNumber(const reading::Percentage& percentage) {
+    const std::string_view text =
+        std::visit([](const auto& number) -> std::string_view {
+            if constexpr (std::is_same_v<std::decay_t<decltype(number)>, reading::PlainDecimal>) {
+                return number.text;
+            } else {
+                return {};
+            }
+        }, percentage.number);
+    return WithLongRunsShortened(WithoutBlanksAround(text));
+}
+
+}  // namespace
+
+std::vector<std::string> FractionRechenweg(const Conversion& conversion,
+                                           const reading::TypedFraction& fraction) {
+    std::vector<std::string> lines;
+    if (fraction.negative) {
+        AppendWithoutSign(lines);
+    }
+    const Unreduced improper = ImproperFraction(fraction);
+    if (fraction.IsMixedNumber()) {
+        AppendMixedNumber(lines, fraction, improper);
+    }
+    AppendReducing(lines, improper, conversion.fraction);
+    AppendLongDivision(lines, conversion.fraction, Separator(conversion));
+    AppendResultLines(lines, WrittenTyped(fraction), false, conversion.fraction,
+                      Separator(conversion));
+    return lines;
+}
+
+std::string FractionSummary(const Conversion& conversion, const reading::TypedFraction& fraction) {
+    Chain summary(WrittenTyped(fraction));
+    if (fraction.IsMixedNumber()) {
+        const Unreduced improper = ImproperFraction(fraction);
+        summary.Equals(Joined({SignOf(fraction.negative, improper.numerator),
+                               WrittenFraction(improper.numerator, improper.denominator)}));
+    }
+    summary.Equals(WrittenFraction(conversion.fraction));
+    summary.Equals(ResultDecimal(conversion));
+    return summary.Text();
+}
+
+std::vector<std::string> PercentageRechenweg(const Conversion& conversion,
+                                             const reading::Percentage& percentage) {
+    std::vector<std::string> lines;
+    const reading::RepeatingDecimal decimal = DecimalOf(percentage);
+    const std::string separator = Separator(conversion);
+    const std::string scale = percentage.perMille ? "1000" : "100";
+    const std::string_view sign = percentage.Sign();
+    const auto* repeating = std::get_if<reading::RepeatingDecimal>(&percentage.number);
+    const std::string number = repeating != nullptr
+                                   ? WrittenPeriodNumber(*repeating, separator)
+                                   : TypedPercentageNumber(percentage);
+    const std::string intro =
+        percentage.perMille ? "Promille heißt Tausendstel: " : "Prozent heißt Hundertstel: ";
+    if (repeating == nullptr) {
+        Chain chain(Joined({number, " ", sign}));
+        chain.Equals(Joined({number, "/", scale}));
+        chain.Equals(Joined({SignOf(decimal.negative, Hundredths(decimal).numerator),
+                             WrittenHundredths(decimal)}));
+        lines.push_back(Joined({intro, chain.Text()}));
+        if (decimal.negative) {
+            AppendWithoutSign(lines);
+        }
+        AppendReducing(lines, Hundredths(decimal), conversion.fraction);
+    } else {
+        const std::string written = WrittenPeriodNumber(decimal, separator);
+        lines.push_back(
+            Joined({intro, number, " ", sign, " = ", number, "/", scale, " = ", written}));
+        const Conversion asDecimal{.text = written,
+                                   .decimalSeparator = conversion.decimalSeparator,
+                                   .number = decimal,
+                                   .held = {},
+                                   .fraction = conversion.fraction};
+        for (std::string& line : PeriodSteps(asDecimal, decimal)) {
+            lines.push_back(std::move(line));
+        }
+    }
+    AppendLongDivision(lines, conversion.fraction, separator);
+    AppendResultLines(lines, WithLongRunsShortened(WithoutBlanksAround(conversion.text)), false,
+                      conversion.fraction, separator);
+    return lines;
+}
+
+std::string PercentageSummary(const Conversion& conversion,
+                              const reading::Percentage& percentage) {
+    Chain summary(WithLongRunsShortened(WithoutBlanksAround(conversion.text)));
+    const reading::RepeatingDecimal decimal = DecimalOf(percentage);
+    if (std::holds_alternative<reading::PlainDecimal>(percentage.number)) {
+        const Unreduced hundredths = Hundredths(decimal);
+        summary.Equals(
+            Joined({SignOf(decimal.negative, hundredths.numerator), WrittenHundredths(decimal)}));
+    } else {
+        summary.Equals(WrittenPeriodNumber(decimal, Separator(conversion)));
+    }
+    summary.Equals(WrittenFraction(conversion.fraction));
+    summary.Equals(ResultDecimal(conversion));
+    return summary.Text();
+}
+
+}  // namespace core

@@ -1,0 +1,127 @@
+#include "core/long_division_lines.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+
+#include "core/decimal_expansion.h"
+#include "core/written_number.h"
+
+namespace core {
+namespace {
+
+// The steps a Rechenweg writes out; a longer division goes on with "…".
+constexpr std::uint64_t kShownSteps = 20;
+
+std::string Digits(std::uint64_t value) {
+    return std::to_string(value);
+}
+
+std::string Places(std::uint64_t count) {
+    return Joined({Digits(count), count == 1 ? " Ziffer." : " Ziffern."});
+}
+
+// "2^2 · 3": the prime factors with their exponents.
+std::string Factorised(std::uint64_t n) {
+    std::string written;
+    const auto append = [&written](std::uint64_t prime, int exponent) {
+        written += written.empty() ? "" : " · ";
+        written += Digits(prime);
+        if (exponent > 1) {
+            written += Joined({"^", std::to_string(exponent)});
+        }
+    };
+    for (std::uint64_t p = 2; p * p <= n; ++p) {
+        int exponent = 0;
+        for (; n % p == 0; n /= p) {
+            ++exponent;
+        }
+        if (exponent > 0) {
+            append(p, exponent);
+        }
+    }
+    if (n > 1) {
+        append(n, 1);
+    }
+    return written;
+}
+
+std::uint64_t WithoutTwosAndFives(std::uint64_t n) {
+    while (n % 2 == 0) {
+        n /= 2;
+    }
+    while (n % 5 == 0) {
+        n /= 5;
+    }
+    return n;
+}
+
+// The steps, and where the remainder came back or the division ended.
+void AppendSteps(std::vector<std::string>& lines, std::uint64_t numerator,
+                 std::uint64_t denominator) {
+    lines.push_back(Joined({"Schriftlich dividieren, ", Digits(numerator), " durch ",
+                            Digits(denominator), ":"}));
+    std::uint64_t remainder = numerator % denominator;
+    lines.push_back(Joined({Digits(numerator), " : ", Digits(denominator), " = ",
+                            Digits(numerator / denominator), " Rest ", Digits(remainder)}));
+    std::map<std::uint64_t, std::uint64_t> placeOf{{remainder, 0}};  // remainder after a place
+    for (std::uint64_t place = 1; remainder != 0; ++place) {
+        if (place > kShownSteps) {
+            lines.emplace_back("…");
+            return;
+        }
+        const std::uint64_t dividend = remainder * 10;
+        remainder = dividend % denominator;
+        lines.push_back(Joined({Digits(dividend), " : ", Digits(denominator), " = ",
+                                Digits(dividend / denominator), " Rest ", Digits(remainder)}));
+        const auto [seen, isNew] = placeOf.emplace(remainder, place);
+        if (!isNew) {
+            lines.push_back(Joined({"Den Rest ", Digits(remainder),
+                                    " gab es schon: Die Ziffern ab der ",
+                                    Digits(seen->second + 1),
+                                    ". Nachkommastelle wiederholen sich."}));
+            return;
+        }
+    }
+    lines.emplace_back("Der Rest ist 0, die Division geht auf.");
+}
+
+}  // namespace
+
+void AppendLongDivision(std::vector<std::string>& lines, const FractionResult& fraction,
+                        std::string_view separator) {
+    const auto denominator = static_cast<std::uint64_t>(fraction.denominator);
+    if (denominator == 1) {
+        return;
+    }
+    const std::uint64_t numerator = std::llabs(std::int64_t{fraction.numerator});
+    AppendSteps(lines, numerator, denominator);
+    const DecimalExpansion expansion = ExpansionOf(static_cast<std::int64_t>(numerator),
+                                                   static_cast<std::int64_t>(denominator));
+    const std::string decimal = WrittenDecimal(expansion, separator);
+    lines.push_back(Joined({WrittenFraction(static_cast<std::int64_t>(numerator),
+                                            static_cast<std::int64_t>(denominator)),
+                            " = ", decimal}));
+
+    lines.push_back(Joined({"Der gekürzte Nenner zerlegt in Primfaktoren: ",
+                            Factorised(denominator), "."}));
+    lines.emplace_back(
+        "Regel: Die Division endet genau dann, wenn der gekürzte Nenner nur die Primfaktoren 2 "
+        "und 5 hat.");
+    if (expansion.Ends()) {
+        lines.push_back(Joined({decimal, " ist ein endlicher Dezimalbruch."}));
+        return;
+    }
+    const bool pure = expansion.preperiod.empty();
+    lines.push_back(Joined({decimal, pure ? " ist rein periodisch." : " ist gemischt periodisch."}));
+    if (!pure) {
+        lines.push_back(Joined({"Die Vorperiode hat ", Places(expansion.preperiod.size())}));
+        lines.emplace_back(
+            "So viele Ziffern, wie der größere Exponent von 2 und 5 im gekürzten Nenner angibt.");
+    }
+    lines.push_back(Joined({"Die Periode hat ", Places(expansion.periodLength)}));
+    lines.push_back(Joined({"So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch ",
+                            Digits(WithoutTwosAndFives(denominator)), " teilbar ist."}));
+}
+
+}  // namespace core

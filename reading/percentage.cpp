@@ -1,0 +1,42 @@
+#include "reading/percentage.h"
+
+#include "reading/exceptions.h"
+#include "reading/number_scanner.h"
+
+namespace reading {
+namespace {
+
+constexpr std::string_view kPercent = "%";
+constexpr std::string_view kPerMille = "\u2030";
+
+}  // namespace
+
+std::string_view Percentage::Sign() const {
+    return perMille ? kPerMille : kPercent;
+}
+
+std::optional<Percentage> ReadPercentage(std::string_view utf8Text, std::string_view separator) {
+    std::string_view number = WithoutBlanksAtTheEnd(utf8Text);
+    Percentage percentage;
+    percentage.text = utf8Text;
+    if (number.ends_with(kPerMille)) {
+        percentage.perMille = true;
+        number.remove_suffix(kPerMille.size());
+    } else if (number.ends_with(kPercent)) {
+        number.remove_suffix(kPercent.size());
+    } else {
+        return std::nullopt;
+    }
+    if (std::optional<RepeatingDecimal> repeating = ReadRepeatingDecimal(number, separator)) {
+        percentage.number = std::move(*repeating);
+        return percentage;
+    }
+    try {
+        percentage.number = ReadPlainDecimal(number, separator);
+    } catch (const EConvertError&) {
+        throw EConvertError::NotANumber(utf8Text);
+    }
+    return percentage;
+}
+
+}  // namespace reading
