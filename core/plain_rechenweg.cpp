@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/chain.h"
+#include "core/decimal_expansion.h"
+#include "core/fraction_hint.h"
 #include "core/ggt.h"
 #include "core/period_hint.h"
 #include "core/plain_rechenweg.h"
@@ -135,26 +137,41 @@ void AppendHowItIsHeld(std::vector<std::string>& lines, const std::string& typed
     lines.push_back(Joined({"Weiter geht es mit ", held.written, "."}));
 }
 
-void AppendHint(std::vector<std::string>& lines, const Conversion& conversion,
-                const reading::PlainDecimal& number) {
-    const std::optional<reading::RepeatingDecimal> meant = PeriodMeantBy(number);
-    if (!meant) {
+// Advice where the typed digits look like a period typed out, or like a simpler fraction
+// rounded: the boxes keep the typed number's fraction.
+void AppendHints(std::vector<std::string>& lines, const Conversion& conversion,
+                 const reading::PlainDecimal& number) {
+    const std::string separator = reading::EncodeUtf8(conversion.decimalSeparator);
+    std::optional<FractionResult> periodFraction;
+    if (const std::optional<reading::RepeatingDecimal> meant = PeriodMeantBy(number)) {
+        try {
+            periodFraction = ComputeFraction(*meant);
+        } catch (const reading::EInvalidOp&) {
+            // no fraction with 32 bits to offer
+        }
+        if (periodFraction) {
+            const std::string period = meant->periodDigits;
+            const std::string written = WrittenPeriodNumber(*meant, separator);
+            lines.push_back(Joined({"Hinweis: Am Ende wiederholt sich ",
+                                    period.size() == 1 ? "die Ziffer " : "die Ziffernfolge ",
+                                    period, ". War eine Periode gemeint?"}));
+            lines.push_back(Joined({written, " = ", WrittenFraction(*periodFraction)}));
+            lines.push_back(Joined({"Eingabe dafür: ", written}));
+        }
+    }
+    const std::optional<FractionResult> rounded = FractionMeantBy(number);
+    if (!rounded || *rounded == conversion.fraction || rounded == periodFraction) {
         return;
     }
-    FractionResult fraction;
-    try {
-        fraction = ComputeFraction(*meant);
-    } catch (const reading::EInvalidOp&) {
-        return;  // no fraction with 32 bits to offer
-    }
-    const std::string period = meant->periodDigits;
-    const std::string written =
-        WrittenPeriodNumber(*meant, reading::EncodeUtf8(conversion.decimalSeparator));
-    lines.push_back(Joined({"Hinweis: Am Ende wiederholt sich ",
-                            period.size() == 1 ? "die Ziffer " : "die Ziffernfolge ", period,
-                            ". War eine Periode gemeint?"}));
-    lines.push_back(Joined({written, " = ", WrittenFraction(fraction)}));
-    lines.push_back(Joined({"Eingabe dafür: ", written}));
+    const std::string typed = WithLongRunsShortened(WithoutBlanksAround(number.text));
+    const std::string fraction = WrittenFraction(*rounded);
+    const std::size_t places = number.fractionDigits.size();
+    lines.push_back(Joined({"Hinweis: Auf ", std::to_string(places),
+                            " Nachkommastellen gerundet ergibt auch ", fraction,
+                            " die getippten Ziffern."}));
+    lines.push_back(Joined({fraction, " = ", WrittenDecimal(ExpansionOf(*rounded), separator),
+                            " ≈ ", typed}));
+    lines.push_back(Joined({"War ", fraction, " gemeint? Eingabe dafür: ", fraction}));
 }
 
 }  // namespace
@@ -189,7 +206,7 @@ std::vector<std::string> PlainRechenweg(const Conversion& conversion,
     }
     AppendResultLines(lines, typed, held.rounded, fraction,
                       reading::EncodeUtf8(conversion.decimalSeparator));
-    AppendHint(lines, conversion, number);
+    AppendHints(lines, conversion, number);
     return lines;
 }
 

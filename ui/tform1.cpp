@@ -5,15 +5,20 @@
 #include <QMenu>
 #include <QToolTip>
 
+#include "core/decimal_expansion.h"
 #include "core/rechenweg.h"
 #include "core/written_number.h"
 #include "platform/application.h"
 #include "platform/message_boxes.h"
+#include "reading/utf8.h"
 #include "ui/trechenwegdialog.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
+
+// The longest period "Dezimalzahl kopieren" puts on the clipboard, in digits.
+constexpr std::uint64_t kLongestCopiedPeriod = 10'000;
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -69,6 +74,7 @@ void TForm1::ShowResult(QByteArray text, char32_t decimalSeparator,
     }
     act_rechenwegAnzeigen->setEnabled(true);
     act_bruchKopieren->setEnabled(true);
+    OfferDecimal();
     if (rechenwegDialog_ != nullptr && rechenwegDialog_->isVisible()) {
         rechenwegDialog_->SetRechenweg(RechenwegText());
     }
@@ -79,6 +85,8 @@ void TForm1::ForgetResult() {
     DescribeResult();
     act_rechenwegAnzeigen->setEnabled(false);
     act_bruchKopieren->setEnabled(false);
+    act_dezimalzahlKopieren->setEnabled(false);
+    act_dezimalzahlKopieren->setToolTip(QString());
     if (rechenwegDialog_ != nullptr) {
         rechenwegDialog_->close();
     }
@@ -156,6 +164,28 @@ void TForm1::act_bruchKopierenTriggered() {
     }
 }
 
+// A period too long for the clipboard is not offered; the entry says why.
+void TForm1::OfferDecimal() {
+    const std::uint64_t period = core::ExpansionOf(shown_->fraction).periodLength;
+    const bool fits = period <= kLongestCopiedPeriod;
+    act_dezimalzahlKopieren->setEnabled(fits);
+    act_dezimalzahlKopieren->setToolTip(
+        fits ? QString()
+             : QStringLiteral("Die Periode hat %1 Ziffern, zu viele für die Zwischenablage.")
+                   .arg(period));
+}
+
+void TForm1::act_dezimalzahlKopierenTriggered() {
+    if (!shown_) {
+        return;
+    }
+    const std::string decimal = core::CompleteDecimal(
+        shown_->fraction, reading::EncodeUtf8(shown_->decimalSeparator), kLongestCopiedPeriod);
+    if (!decimal.empty()) {
+        QGuiApplication::clipboard()->setText(FromUtf8(decimal));
+    }
+}
+
 // Qt's own entries, then the tool's. The menu is shown without waiting, as the edit boxes'
 // own menus are, and deletes itself when closed.
 void TForm1::OpenResultMenu(QLineEdit* box, const QPoint& at) {
@@ -163,6 +193,8 @@ void TForm1::OpenResultMenu(QLineEdit* box, const QPoint& at) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     menu->addAction(act_bruchKopieren);
+    menu->addAction(act_dezimalzahlKopieren);
+    menu->setToolTipsVisible(true);
     menu->addAction(act_rechenwegAnzeigen);
     menu->popup(box->mapToGlobal(at));
 }

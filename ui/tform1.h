@@ -26,6 +26,7 @@ class TForm1 : public platform::TForm, private Ui::TForm1, private QAccessible::
 
     // Controls stay reachable for the window's tests, as fields of the form.
     using Ui::TForm1::act_bruchKopieren;
+    using Ui::TForm1::act_dezimalzahlKopieren;
     using Ui::TForm1::act_rechenwegAnzeigen;
     using Ui::TForm1::cmd_berechnen;
     using Ui::TForm1::inp_Dezimalzahl;
@@ -43,6 +44,7 @@ class TForm1 : public platform::TForm, private Ui::TForm1, private QAccessible::
     void cmd_berechnenClick();
     void act_rechenwegAnzeigenTriggered();
     void act_bruchKopierenTriggered();
+    void act_dezimalzahlKopierenTriggered();
 
   protected:
     // The result boxes' tooltip: the summary, made when it is first shown.
@@ -61,6 +63,7 @@ class TForm1 : public platform::TForm, private Ui::TForm1, private QAccessible::
     void ShowResult(QByteArray text, char32_t decimalSeparator,
                     const core::FractionResult& fraction);
     void ForgetResult();
+    void OfferDecimal();
     core::Conversion ShownConversion() const;
     QString RechenwegText() const;
     QString Summary();

@@ -60,9 +60,48 @@ std::string CheckRepeating(std::string_view text, char32_t separator,
     return "";
 }
 
+// A fraction, mixed number or percentage: the click against the reference's exact value.
+std::string CheckExactForm(std::string_view text, char32_t separator,
+                           const reference::ExactForm& expected) {
+    using Kind = reference::ExactForm::Kind;
+    const auto show = [](const reference::Fraction& f) {
+        return std::to_string(f.numerator) + "/" + std::to_string(f.denominator);
+    };
+    try {
+        const core::FractionResult result = core::FractionOfText(text, separator);
+        if (expected.kind != Kind::kValue) {
+            return "a fraction where the reference has none";
+        }
+        if (result.numerator != expected.value.numerator ||
+            result.denominator != expected.value.denominator ||
+            result.zeroInput != (expected.value.numerator == 0)) {
+            return "exact form: " + show({result.numerator, result.denominator}) +
+                   ", reference " + show(expected.value);
+        }
+    } catch (const reading::EConvertError& error) {
+        if (expected.kind != Kind::kRefused) {
+            return "refused a form the reference reads";
+        }
+        return CheckRefusal(error, text);
+    } catch (const reading::EZeroDivide&) {
+        if (expected.kind != Kind::kZeroDivide) {
+            return "a division by 0 the reference does not see";
+        }
+    } catch (const reading::EInvalidOp&) {
+        if (expected.kind != Kind::kTooLarge) {
+            return "refused as too large; the reference disagrees";
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string CheckConversion(std::string_view text, char32_t separator) {
+    const reference::ExactForm exact = reference::ReadExactForm(text, reading::EncodeUtf8(separator));
+    if (exact.kind != reference::ExactForm::Kind::kNone) {
+        return CheckExactForm(text, separator, exact);
+    }
     const auto reading = reference::Parse(text, reading::EncodeUtf8(separator));
     if (reading && !reading->period.empty()) {
         return CheckRepeating(text, separator, *reading);

@@ -1,12 +1,14 @@
 #include "fuzz/rechenweg_checker.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "fuzz/big_int.h"
+#include "fuzz/period_lengths.h"
 #include "fuzz/reference_decimal.h"
 #include "support/joined.h"
 
@@ -136,6 +138,10 @@ struct Context {
     // For a typed period with overlines: how many typed fraction digits stand before it, which
     // a shortened run of the typed text hides.
     std::size_t typedFixedDigits = 0;
+    // The exact term before in the chain: a decimal whose period is too long to write out
+    // is read back as the number before it, or a hundred or thousand times it, where its
+    // digits are that number's.
+    std::optional<Rational> before;
 };
 
 // The typed text's digit runs and, for a period, the numbers of its school form, computed
@@ -302,12 +308,22 @@ class TermReader {
     }
 
     Value Difference() {
+        Value value = ProductOfTerms();
+        while (true) {
+            if (Take(Joined({" ", kMinus, " "}))) {
+                value = Exact(Minus(Of(value), Of(ProductOfTerms())));
+            } else if (Take(" + ")) {
+                value = Exact(Plus(Of(value), Of(ProductOfTerms())));
+            } else {
+                return value;
+            }
+        }
+    }
+
+    Value ProductOfTerms() {
         Value value = Signed();
-        while (text_.starts_with(" ") && text_.substr(1).starts_with(kMinus)) {
-            Expect(" ");
-            Expect(kMinus);
-            Expect(" ");
-            value = Exact(Minus(Of(value), Of(Signed())));
+        while (Take(Joined({" ", kDot, " "}))) {
+            value = Exact(Times(Of(value), Of(Signed())));
         }
         return value;
     }
@@ -401,6 +417,9 @@ class TermReader {
             } else {
                 fixed = run.digits;
                 if (Take("(")) {
+                    if (std::optional<Rational> known = LongPeriod(integer, fixed)) {
+                        return Percent(Exact(*known));
+                    }
                     period = DigitRun();
                     Expect(")");
                 }
@@ -434,7 +453,70 @@ class TermReader {
                     .exact = false,
                     .mixedNumber = false};
         }
-        return Exact(value);
+        return Percent(Exact(value));
+    }
+
+    // "37,5 %" or "2 ‰", blanks before the sign or none.
+    Value Percent(Value value) {
+        const std::size_t blanks = std::min(text_.find_first_not_of(' '), text_.size());
+        const std::string_view sign = text_.substr(blanks);
+        for (const auto& [mark, places] :
+             {std::pair<std::string_view, long>{"%", 2}, {"\u2030", 3}}) {
+            if (sign.starts_with(mark)) {
+                text_.remove_prefix(blanks + mark.size());
+                return Exact(Times(Of(value), PowerOfTen(-places)));
+            }
+        }
+        return value;
+    }
+
+    // "(0103…5567 (96 Ziffern))" after integer and fixed digits: the period of the term
+    // before, or of a hundred or a thousand times it, checked digit by digit against its
+    // long division here, its length by the property that defines it.
+    std::optional<Rational> LongPeriod(const std::string& integer, const std::string& fixed) {
+        const std::size_t ellipsis = text_.find(kEllipsis);
+        const std::size_t close = text_.find(" Ziffern))");
+        if (!context_.before || ellipsis == std::string_view::npos ||
+            close == std::string_view::npos || ellipsis > close) {
+            return std::nullopt;
+        }
+        const std::string head(text_.substr(0, ellipsis));
+        const std::size_t open = text_.find(" (", ellipsis);
+        if (open == std::string_view::npos || open > close) {
+            return std::nullopt;
+        }
+        const std::string tail(text_.substr(ellipsis + kEllipsis.size(),
+                                            open - ellipsis - kEllipsis.size()));
+        const std::uint64_t count = std::stoull(std::string(text_.substr(open + 2, close - open - 2)));
+        for (const long scale : {0L, 2L, 3L}) {
+            const Rational candidate = Times(*context_.before, PowerOfTen(scale));
+            const auto p = candidate.numerator.ToInt64();
+            const auto q = candidate.denominator.ToInt64();
+            if (!p || !q || *q <= 0 || *q >= (std::int64_t{1} << 31)) {
+                continue;
+            }
+            const auto divisor = static_cast<std::uint64_t>(
+                reference::GreatestCommonDivisor(candidate.numerator, candidate.denominator)
+                    .ToInt64()
+                    .value_or(1));
+            const auto numerator = static_cast<std::uint64_t>(*p) / divisor;
+            const auto denominator = static_cast<std::uint64_t>(*q) / divisor;
+            const std::uint64_t pre = reference::PreperiodOf(denominator);
+            if (WithoutLeadingZeros(integer) != std::to_string(numerator / denominator) ||
+                fixed != reference::DigitsOf(numerator, denominator, 1, pre) ||
+                !reference::IsPeriodLength(denominator, count) ||
+                count < head.size() + tail.size() ||
+                head != reference::DigitsOf(numerator, denominator, pre + 1, head.size()) ||
+                tail != reference::DigitsOf(numerator, denominator, pre + count - tail.size() + 1,
+                                            tail.size())) {
+                continue;
+            }
+            text_.remove_prefix(close + std::string_view(" Ziffern))").size());
+            Rational magnitude = candidate;
+            magnitude.negative = false;
+            return magnitude;
+        }
+        return std::nullopt;
     }
 
     std::string_view text_;
@@ -488,14 +570,15 @@ std::size_t CodePoints(std::string_view text) {
 // Whether the typed fraction digits end in a digit typed three times or a block of two or
 // three typed twice, not all zeros, the first of these that fits; and the repeating decimal
 // meant has a fraction with 32 bits.
-bool AsksForAHint(std::string_view typed, std::string_view separator) {
+std::optional<reference::Fraction> AsksForAHint(std::string_view typed,
+                                                std::string_view separator) {
     const auto number = reference::Parse(typed, separator);
     if (!number || !number->period.empty() || typed.find_first_of("eE") != std::string_view::npos) {
-        return false;
+        return std::nullopt;
     }
     const std::size_t at = typed.find(separator);
     if (at == std::string_view::npos) {
-        return false;
+        return std::nullopt;
     }
     std::string fraction;
     for (const char c : typed.substr(at + separator.size())) {
@@ -521,10 +604,10 @@ bool AsksForAHint(std::string_view typed, std::string_view separator) {
             meant.digits.resize(meant.digits.size() - cut);
             meant.exponent += static_cast<long>(cut);
             meant.period = block;
-            return reference::ExactFraction(meant).has_value();
+            return reference::ExactFraction(meant);
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -545,30 +628,59 @@ Value Begun(const Value& value, std::size_t places) {
             .mixedNumber = false};
 }
 
+// Whether the typed text is a fraction, a mixed number or a percentage.
+bool IsExactForm(std::string_view trimmed) {
+    return trimmed.find('/') != std::string_view::npos || trimmed.ends_with("%") ||
+           trimmed.ends_with("\u2030");
+}
+
+// The typed text as the chains write it: no blanks around "/", one between the parts of a
+// mixed number.
+std::string Normalised(std::string_view trimmed) {
+    std::string text;
+    for (std::size_t i = 0; i < trimmed.size(); ++i) {
+        if (trimmed[i] == ' ' && (text.ends_with(' ') || text.ends_with('/'))) {
+            continue;
+        }
+        if (trimmed[i] == '/' && text.ends_with(' ')) {
+            text.pop_back();
+        }
+        text += trimmed[i];
+    }
+    return text;
+}
+
 // What the checks compare with: the typed number read here, and the result in the boxes.
 struct Expected {
     Context context;
     std::string_view trimmed;
+    bool exactForm = false;  // a fraction, mixed number or percentage
     Value typed;
     Rational result;
     std::string resultText;
     bool rounded = false;
     bool mixedNumber = false;
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1;
 
     Expected(std::string_view typedText, char separator, std::int64_t numerator,
              std::int64_t denominator)
         : context{.separator = std::string(1, separator),
                   .runs = LongRunsOf(typedText, std::string(1, separator)),
                   .x = std::nullopt,
-                  .typedFixedDigits = TypedFixedDigits(typedText, std::string(1, separator))},
+                  .typedFixedDigits = TypedFixedDigits(typedText, std::string(1, separator)),
+                  .before = std::nullopt},
           trimmed(Trimmed(typedText)),
-          typed(ReadTerm(trimmed, context)),
+          exactForm(IsExactForm(trimmed)),
+          typed(ReadTerm(Normalised(trimmed), context)),
           result{.negative = numerator < 0,
                  .numerator = reference::FromDigits(std::to_string(std::llabs(numerator))),
                  .denominator = reference::FromDigits(std::to_string(denominator))},
           resultText(std::to_string(numerator) + "/" + std::to_string(denominator)),
           rounded(Compare(Of(typed), result) != 0),
-          mixedNumber(denominator != 1 && std::llabs(numerator) > denominator) {}
+          mixedNumber(denominator != 1 && std::llabs(numerator) > denominator),
+          numerator(numerator),
+          denominator(denominator) {}
 };
 
 // Reads the terms of a chain and checks that "=" and "≈" hold between them. Sets x where
@@ -578,6 +690,10 @@ std::vector<Value> ReadChain(const std::vector<Link>& links, Context& context,
     std::vector<Value> values;
     try {
         for (const Link& link : links) {
+            context.before.reset();
+            if (!values.empty() && values.back().exact) {
+                context.before = values.back().low;
+            }
             if (link.term == "x" && values.empty() && links.size() > 1) {
                 context.x = Of(ReadTerm(links[1].term, context));
             }
@@ -599,6 +715,141 @@ std::vector<Value> ReadChain(const std::vector<Link>& links, Context& context,
     return values;
 }
 
+// "30 : 7 = 4 Rest 2", a step of the written division.
+bool IsDivisionStep(std::string_view line) {
+    const std::size_t colon = line.find(" : ");
+    return colon != std::string_view::npos && line.find(" Rest ") != std::string_view::npos &&
+           line.substr(0, colon).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string CheckDivisionStep(std::string_view line) {
+    unsigned long long dividend = 0;
+    unsigned long long divisor = 0;
+    unsigned long long quotient = 0;
+    unsigned long long remainder = 0;
+    char end = 0;
+    if (std::sscanf(std::string(line).c_str(), "%llu : %llu = %llu Rest %llu%c", &dividend,
+                    &divisor, &quotient, &remainder, &end) != 4) {
+        return "cannot read the division step";
+    }
+    if (divisor == 0 || remainder >= divisor || quotient * divisor + remainder != dividend) {
+        return "the division step does not hold";
+    }
+    return "";
+}
+
+// The N of "Die Periode hat N Ziffern." after the given start.
+std::optional<std::uint64_t> StatedLength(std::string_view line, std::string_view start) {
+    if (!line.starts_with(start) || !(line.ends_with(" Ziffer.") || line.ends_with(" Ziffern."))) {
+        return std::nullopt;
+    }
+    line.remove_prefix(start.size());
+    return std::stoull(std::string(line.substr(0, line.find(' '))));
+}
+
+bool IsStatedPeriod(const Expected& expected, std::uint64_t stated) {
+    const auto q = static_cast<std::uint64_t>(expected.denominator);
+    const std::optional<std::uint64_t> length = reference::PeriodLengthOf(q);
+    return length ? *length == stated : reference::IsPeriodLength(q, stated);
+}
+
+// "1215/17 = …": the fraction a line begins with.
+std::optional<reference::Fraction> FractionAtStart(std::string_view line) {
+    long long numerator = 0;
+    long long denominator = 0;
+    if (std::sscanf(std::string(line).c_str(), "%lld/%lld = ", &numerator, &denominator) != 2 ||
+        denominator <= 0) {
+        return std::nullopt;
+    }
+    return reference::Fraction{.numerator = numerator, .denominator = denominator};
+}
+
+// The typed plain decimal as digits over 10^places, where the rounded hint may look at it:
+// three places or more, no exponent, at most 18 digits in all.
+__extension__ using i128 = __int128;
+
+struct TypedPlaces {
+    bool negative = false;
+    i128 digits = 0;
+    long places = 0;
+};
+
+std::optional<TypedPlaces> TypedForTheHint(const Expected& expected) {
+    const std::string separator = expected.context.separator;
+    const auto number = reference::Parse(expected.trimmed, separator);
+    if (!number || !number->period.empty() || expected.exactForm ||
+        expected.trimmed.find_first_of("eE") != std::string_view::npos ||
+        expected.trimmed.find(separator) == std::string_view::npos || number->exponent > -3) {
+        return std::nullopt;
+    }
+    const auto places = -number->exponent;
+    const std::string integer = WithoutLeadingZeros(
+        number->digits.substr(0, number->digits.size() - static_cast<std::size_t>(places)));
+    if (integer.size() + static_cast<std::size_t>(places) > 18) {
+        return std::nullopt;
+    }
+    const std::string digits = WithoutLeadingZeros(number->digits);
+    TypedPlaces typed{.negative = number->negative, .digits = 0, .places = places};
+    for (const char digit : digits) {
+        typed.digits = typed.digits * 10 + (digit - '0');
+    }
+    return typed;
+}
+
+i128 TenToThe(long exponent) {
+    i128 power = 1;
+    for (long i = 0; i < exponent; ++i) {
+        power *= 10;
+    }
+    return power;
+}
+
+bool Rounds(const TypedPlaces& typed, i128 p, i128 q) {
+    const i128 signedDigits = typed.negative ? -typed.digits : typed.digits;
+    const i128 difference = 2 * signedDigits * q - 2 * p * TenToThe(typed.places);
+    return (difference < 0 ? -difference : difference) < q;
+}
+
+bool RoundsToTheTyped(const Expected& expected, const reference::Fraction& fraction) {
+    const std::optional<TypedPlaces> typed = TypedForTheHint(expected);
+    return typed && Rounds(*typed, fraction.numerator, fraction.denominator);
+}
+
+bool WithinTheHintsBound(const Expected& expected, const reference::Fraction& fraction) {
+    const std::optional<TypedPlaces> typed = TypedForTheHint(expected);
+    return typed && i128{fraction.denominator} * fraction.denominator <=
+                        TenToThe(typed->places - 1);
+}
+
+// Whether the rounded hint belongs, by trying every denominator up to the bound; nothing
+// where the bound is too large to try them all.
+std::optional<bool> RoundedHintDue(const Expected& expected,
+                                   const std::optional<reference::Fraction>& periodHint) {
+    const std::optional<TypedPlaces> typed = TypedForTheHint(expected);
+    if (!typed) {
+        return false;
+    }
+    const i128 scale = TenToThe(typed->places);
+    const i128 bound = TenToThe(typed->places - 1);
+    if (bound > 100'000'000) {
+        return std::nullopt;
+    }
+    for (i128 q = 1; q * q <= bound; ++q) {
+        const i128 p = (2 * typed->digits * q + scale) / (2 * scale);
+        if (!Rounds({.negative = false, .digits = typed->digits, .places = typed->places}, p, q)) {
+            continue;
+        }
+        const reference::Fraction found{
+            .numerator = static_cast<std::int64_t>(typed->negative ? -p : p),
+            .denominator = static_cast<std::int64_t>(q)};
+        return p != 0 && p <= 2147483647 &&
+               !(found.numerator == expected.numerator &&
+                 found.denominator == expected.denominator) &&
+               !(periodHint && *periodHint == found);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckRechenweg(const std::vector<std::string>& physicalLines,
@@ -618,11 +869,34 @@ std::vector<std::string> CheckRechenweg(const std::vector<std::string>& physical
     bool sawResult = false;
     bool sawMixedNumber = false;
     bool sawHint = false;
+    bool sawRoundedHint = false;
+    bool sawDivision = false;
+    bool sawPeriod = false;
+    bool sawPreperiod = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const auto problem = [&problems, &line](const std::string& what) {
             problems.push_back(Joined({"\"", line, "\": ", what}));
         };
+        if (IsDivisionStep(line)) {
+            if (const std::string wrong = CheckDivisionStep(line); !wrong.empty()) {
+                problem(wrong);
+            }
+            continue;
+        }
+        if (const std::optional<std::uint64_t> stated = StatedLength(line, "Die Periode hat ")) {
+            sawPeriod = true;
+            if (!IsStatedPeriod(expected, *stated)) {
+                problem("not the period's length");
+            }
+        }
+        if (const std::optional<std::uint64_t> stated = StatedLength(line, "Die Vorperiode hat ")) {
+            sawPreperiod = true;
+            if (*stated != reference::PreperiodOf(expected.denominator)) {
+                problem("not the Vorperiode's length");
+            }
+        }
+        sawDivision = sawDivision || line.starts_with("Schriftlich dividieren");
         const std::vector<Link> links = LinksOf(ChainOf(line));
         const std::vector<Value> values = ReadChain(links, expected.context, problem);
         if (values.size() != links.size()) {
@@ -635,8 +909,12 @@ std::vector<std::string> CheckRechenweg(const std::vector<std::string>& physical
         }
         if (line.starts_with("Ergebnis: ")) {
             sawResult = true;
-            if (values.size() != 2 || Compare(Of(values[0]), Of(expected.typed)) != 0 ||
-                links[1].term != expected.resultText || links[1].rounded != expected.rounded) {
+            // A typed fraction already in lowest terms is its own result.
+            const bool alone = values.empty() && ChainOf(line) == expected.resultText &&
+                               Compare(Of(expected.typed), expected.result) == 0;
+            if (!alone && (values.size() != 2 || Compare(Of(values[0]), Of(expected.typed)) != 0 ||
+                           links[1].term != expected.resultText ||
+                           links[1].rounded != expected.rounded)) {
                 problem(Joined({"does not join the typed number to ", expected.resultText,
                                 expected.rounded ? " by \"≈\"" : " by \"=\""}));
             }
@@ -648,7 +926,16 @@ std::vector<std::string> CheckRechenweg(const std::vector<std::string>& physical
                 problem(Joined({"no mixed number of ", expected.resultText}));
             }
         }
-        if (line.starts_with("Hinweis: ")) {
+        if (line.starts_with("Hinweis: Auf ")) {
+            sawRoundedHint = true;
+            const std::optional<reference::Fraction> named =
+                i + 1 < lines.size() ? FractionAtStart(lines[i + 1]) : std::nullopt;
+            if (!named || !RoundsToTheTyped(expected, *named) ||
+                !WithinTheHintsBound(expected, *named)) {
+                problem("names no fraction within the bound that rounds to the typed digits");
+            }
+        }
+        if (line.starts_with("Hinweis: Am Ende")) {
             sawHint = true;
             // The next line names the period and its fraction; the typed digits begin it.
             const std::vector<Link> hint =
@@ -678,8 +965,24 @@ std::vector<std::string> CheckRechenweg(const std::vector<std::string>& physical
         problems.emplace_back(sawMixedNumber ? "a mixed number where none belongs"
                                              : "no mixed number");
     }
-    if (sawHint != AsksForAHint(expected.trimmed, std::string(1, separator))) {
+    const std::optional<reference::Fraction> periodHint =
+        AsksForAHint(expected.trimmed, std::string(1, separator));
+    if (sawHint != periodHint.has_value()) {
         problems.emplace_back(sawHint ? "a hint where none belongs" : "no hint for a period");
+    }
+    if (const std::optional<bool> due = RoundedHintDue(expected, periodHint);
+        due && *due != sawRoundedHint) {
+        problems.emplace_back(sawRoundedHint ? "a hint at a rounded fraction where none belongs"
+                                             : "no hint at a rounded fraction");
+    }
+    if (sawDivision) {
+        const std::uint64_t pre = reference::PreperiodOf(expected.denominator);
+        const bool ends = reference::PeriodLengthOf(expected.denominator, 0) == 0;
+        if (sawPeriod == ends || sawPreperiod != (pre > 0 && !ends)) {
+            problems.emplace_back("the lengths of the period and the Vorperiode are not stated");
+        }
+    } else if (expected.exactForm && expected.denominator > 1) {
+        problems.emplace_back("no written division");
     }
     return problems;
 }
@@ -703,6 +1006,14 @@ std::vector<std::string> CheckSummary(std::string_view summary, std::string_view
         links[1].rounded != expected.rounded) {
         problem(Joined({"does not begin with the typed number, joined by ",
                         expected.rounded ? "\"≈\"" : "\"=\""}));
+    }
+    // A fraction, mixed number or percentage ends in the result's decimal instead.
+    if (expected.exactForm) {
+        if (links[values.size() - 2].term != expected.resultText ||
+            Compare(Of(values.back()), expected.result) != 0) {
+            problem(Joined({"does not end in ", expected.resultText, " and its decimal"}));
+        }
+        return problems;
     }
     const std::size_t resultAt = values.size() - (expected.mixedNumber ? 2 : 1);
     if (links[resultAt].term != expected.resultText ||

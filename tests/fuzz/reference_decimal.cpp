@@ -194,4 +194,115 @@ std::optional<Fraction> ExactFraction(const DecimalNumber& number) {
                     .denominator = *reducedDenominator};
 }
 
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    while (text.starts_with(' ')) {
+        text.remove_prefix(1);
+    }
+    while (text.ends_with(' ')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Digits from the front of text, taken off it.
+std::string TakeDigits(std::string_view& text) {
+    std::string digits;
+    while (!text.empty() && IsDigit(text.front())) {
+        digits += text.front();
+        text.remove_prefix(1);
+    }
+    return digits;
+}
+
+std::size_t TakeBlanks(std::string_view& text) {
+    std::size_t count = 0;
+    for (; text.starts_with(' '); ++count) {
+        text.remove_prefix(1);
+    }
+    return count;
+}
+
+ExactForm ReadFraction(std::string_view text) {
+    const ExactForm refused{.kind = ExactForm::Kind::kRefused, .value = {}};
+    text = Trimmed(text);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    std::string whole;
+    std::string numerator = TakeDigits(text);
+    if (TakeBlanks(text) > 0 && !text.empty() && IsDigit(text.front())) {
+        whole = numerator;
+        numerator = TakeDigits(text);
+        TakeBlanks(text);
+    }
+    if (numerator.empty() || !text.starts_with('/')) {
+        return refused;
+    }
+    text.remove_prefix(1);
+    TakeBlanks(text);
+    const std::string denominator = TakeDigits(text);
+    if (denominator.empty() || !text.empty()) {
+        return refused;
+    }
+    const BigInt a = FromDigits(numerator);
+    const BigInt b = FromDigits(denominator);
+    if (!whole.empty() && !b.IsZero() && Compare(a, b) >= 0) {
+        return refused;
+    }
+    if (b.IsZero()) {
+        return {.kind = ExactForm::Kind::kZeroDivide, .value = {}};
+    }
+    const BigInt total = Sum(Product(FromDigits(whole), b), a);
+    if (total.IsZero()) {
+        return {.kind = ExactForm::Kind::kValue, .value = {.numerator = 0, .denominator = 1}};
+    }
+    const BigInt divisor = GreatestCommonDivisor(total, b);
+    const std::optional<std::int64_t> p = Divide(total, divisor).quotient.ToInt64();
+    const std::optional<std::int64_t> q = Divide(b, divisor).quotient.ToInt64();
+    constexpr std::int64_t kTwoTo31 = std::int64_t{1} << 31;
+    if (!p || !q || *q >= kTwoTo31 || *p > (negative ? kTwoTo31 : kTwoTo31 - 1)) {
+        return {.kind = ExactForm::Kind::kTooLarge, .value = {}};
+    }
+    return {.kind = ExactForm::Kind::kValue,
+            .value = {.numerator = negative ? -*p : *p, .denominator = *q}};
+}
+
+}  // namespace
+
+ExactForm ReadExactForm(std::string_view text, std::string_view separator) {
+    if (separator != "/" && text.find('/') != std::string_view::npos) {
+        return ReadFraction(text);
+    }
+    if (separator == "%" || separator == "\u2030") {
+        return {};
+    }
+    std::string_view number = text;
+    while (number.ends_with(' ')) {
+        number.remove_suffix(1);
+    }
+    long places = 0;
+    if (number.ends_with("%")) {
+        places = 2;
+        number.remove_suffix(1);
+    } else if (number.ends_with("\u2030")) {
+        places = 3;
+        number.remove_suffix(std::string_view("\u2030").size());
+    } else {
+        return {};
+    }
+    std::optional<DecimalNumber> decimal = Parse(number, separator);
+    if (!decimal) {
+        return {.kind = ExactForm::Kind::kRefused, .value = {}};
+    }
+    decimal->exponent -= places;
+    const std::optional<Fraction> value = ExactFraction(*decimal);
+    if (!value) {
+        return {.kind = ExactForm::Kind::kTooLarge, .value = {}};
+    }
+    return {.kind = ExactForm::Kind::kValue, .value = *value};
+}
+
 }  // namespace reference

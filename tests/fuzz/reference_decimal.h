@@ -33,6 +33,23 @@ struct Fraction {
 // 10^n · (10^r - 1), for n fraction digits and a block of r.
 std::optional<Fraction> ExactFraction(const DecimalNumber& number);
 
+// What a text of the exactly read forms spells: a fraction "a/b" or mixed number "w a/b"
+// (blanks allowed around "/", one or more between w and a, a < b unless b is 0; a sign in
+// front belongs to the whole), or a decimal followed by "%" or "‰".
+struct ExactForm {
+    enum class Kind {
+        kNone,      // no such form: the text is read as a decimal
+        kRefused,   // the form's mark without the form
+        kZeroDivide,
+        kTooLarge,  // the value in lowest terms does not fit 32-bit integers
+        kValue,
+    };
+    Kind kind = Kind::kNone;
+    Fraction value;
+};
+
+ExactForm ReadExactForm(std::string_view text, std::string_view separator);
+
 // The number rounded to the nearest 80-bit extended value (ties to even), or nothing when
 // it rounds beyond the largest one.
 std::optional<long double> RoundToExtended(const DecimalNumber& number);

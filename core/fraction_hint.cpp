@@ -1,0 +1,65 @@
+#include "core/fraction_hint.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/long_digits.h"
+#include "core/powers_of_ten.h"
+#include "core/simplest_fraction.h"
+
+namespace core {
+namespace {
+
+constexpr std::size_t kFewestPlaces = 3;
+// 2 · 10^18 + 1 still fits 64 bits.
+constexpr std::size_t kMostDigits = 18;
+constexpr std::uint64_t kLargest32 = std::numeric_limits<std::int32_t>::max();
+
+// The largest q with q² ≤ 10^exponent.
+std::uint64_t RootOfPowerOfTen(std::size_t exponent) {
+    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<long double>(
+        kPowersOfTen[static_cast<std::size_t>(exponent)])));
+    const auto limit = static_cast<std::uint64_t>(kPowersOfTen[exponent]);
+    while (root * root > limit) {
+        --root;
+    }
+    while ((root + 1) * (root + 1) <= limit) {
+        ++root;
+    }
+    return root;
+}
+
+}  // namespace
+
+std::optional<FractionResult> FractionMeantBy(const reading::PlainDecimal& number) {
+    const std::size_t places = number.fractionDigits.size();
+    const std::string_view integer = WithoutLeadingZeros(number.integerDigits);
+    if (number.hasExponent || places < kFewestPlaces || integer.size() + places > kMostDigits) {
+        return std::nullopt;
+    }
+    std::uint64_t typed = 0;  // the typed digits as one integer, typed · 10^-places
+    for (const char digit : integer) {
+        typed = typed * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    for (const char digit : number.fractionDigits) {
+        typed = typed * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    // Everything that rounds to the typed digits: typed ± ½ · 10^-places. The ends have
+    // denominators far above the bound, so the open interval and the closed one agree.
+    const auto scale = static_cast<std::uint64_t>(kPowersOfTen[places]);
+    const std::uint64_t bound = std::min(RootOfPowerOfTen(places - 1), kLargest32);
+    const std::optional<Ratio> meant =
+        SimplestFractionBetween({.numerator = typed == 0 ? 0 : 2 * typed - 1, .denominator = 2 * scale}
+,
+                                {.numerator = 2 * typed + 1, .denominator = 2 * scale}, bound);
+    if (!meant || meant->numerator == 0 || meant->numerator > kLargest32) {
+        return std::nullopt;
+    }
+    const auto numerator = static_cast<std::int32_t>(meant->numerator);
+    return FractionResult{.zeroInput = false,
+                          .numerator = number.negative ? -numerator : numerator,
+                          .denominator = static_cast<std::int32_t>(meant->denominator)};
+}
+
+}  // namespace core
