@@ -100,7 +100,35 @@ INSTANTIATE_TEST_SUITE_P(
         RechenwegCase{"hint_three_digits_ending_in_zero", "0,120120"},
         RechenwegCase{"no_hint_twice", "0,33"}, RechenwegCase{"no_hint_zeros", "0,3000"},
         RechenwegCase{"no_hint_block_once", "0,121"},
-        RechenwegCase{"no_hint_with_exponent", "0,333e0"}),
+        RechenwegCase{"no_hint_with_exponent", "0,333e0"},
+        // Hints at a fraction that the typed digits round, and texts that just miss one.
+        RechenwegCase{"rounded_seventh", "0,143"}, RechenwegCase{"rounded_four_places", "0,1429"},
+        RechenwegCase{"rounded_and_typed_out", "0,667"},
+        RechenwegCase{"rounded_by_a_calculator", "71,47058824"},
+        RechenwegCase{"rounded_negative", "-2,143"}, RechenwegCase{"too_few_places", "0,7"},
+        RechenwegCase{"above_the_bound", "0,123"}, RechenwegCase{"pi", "3,14159"},
+        RechenwegCase{"root_of_two", "1,414"}, RechenwegCase{"rounds_to_itself", "0,125"},
+        RechenwegCase{"both_hints_alike", "0,333"},
+        RechenwegCase{"eighteen_digits", "0,14285714285714286"},
+        // Fractions, mixed numbers and percentages, divided out in writing.
+        RechenwegCase{"fraction", "6/8"}, RechenwegCase{"fraction_with_blanks", " 7 / 8 "},
+        RechenwegCase{"fraction_in_lowest_terms", "1/7"},
+        RechenwegCase{"fraction_of_large_terms", "6000000000/4000000000"},
+        RechenwegCase{"fraction_zero", "0/5"}, RechenwegCase{"fraction_whole", "-8/4"},
+        RechenwegCase{"typed_mixed_number", "2 3/4"}, RechenwegCase{"mixed_negative", "-2 1/4"},
+        RechenwegCase{"mixed_blanks", "2   3 /4"}, RechenwegCase{"period_of_96", "1/97"},
+        RechenwegCase{"longest_period", "1/2147483629"},
+        RechenwegCase{"long_period_and_preperiod", "7/1073741789"},
+        RechenwegCase{"preperiod_from_five", "1/3750"},
+        RechenwegCase{"largest_negative", "-2147483648/1"},
+        RechenwegCase{"long_terms", std::string(40, '3') + "/" + std::string(40, '6')},
+        RechenwegCase{"long_mixed", "5 " + std::string(40, '3') + "/" + std::string(40, '9')},
+        RechenwegCase{"percent", "12,5 %"}, RechenwegCase{"percent_unspaced", "150%"},
+        RechenwegCase{"percent_negative", "-40 %"}, RechenwegCase{"percent_zero", "0 %"},
+        RechenwegCase{"percent_repeating", "33,(3) %"}, RechenwegCase{"per_mille", "2 ‰"},
+        RechenwegCase{"percent_exponent", "1,5e3 %"},
+        RechenwegCase{"percent_long", "12," + std::string(40, '0') + " %"},
+        RechenwegCase{"per_mille_repeating", "-0,1(6) ‰"}),
     [](const testing::TestParamInfo<RechenwegCase>& info) { return std::string(info.param.name); });
 
 // The school's wording, line by line, for the two examples pupils meet first.
@@ -108,7 +136,8 @@ TEST(RechenwegTextTest, ReadsAsAtSchool) {
     EXPECT_EQ(RechenwegOf(ConvertText("0,75", U',')),
               (std::vector<std::string>{
                   "0,75 hat 2 Nachkommastellen, also ist der Nenner 100:", "0,75 = 75/100",
-                  "ggT(75; 100) = 25", "Gekürzt mit 25: 75/100 = 3/4", "Ergebnis: 0,75 = 3/4"}));
+                  "ggT(75; 100) = 25", "Gekürzt mit 25: 75/100 = 3/4", "Ergebnis: 0,75 = 3/4",
+                  "Als Dezimalzahl und in Prozent: 3/4 = 0,75 = 75 %"}));
     const std::string shortRule =
         "Kurzform: eine 9 für jede Ziffer der Periode, eine 0 für jede Ziffer zwischen Komma "
         "und Periode:";
@@ -120,7 +149,35 @@ TEST(RechenwegTextTest, ReadsAsAtSchool) {
                   "Subtrahieren: Die Perioden hinter dem Komma fallen weg.",
                   "100x − 10x = 16 − 1 = 15", "90x = 15", "Geteilt durch 90: x = 15/90",
                   "ggT(15; 90) = 15", "Gekürzt mit 15: 15/90 = 1/6", shortRule,
-                  "0,1(6) = (16 − 1)/90 = 15/90 = 1/6", "Ergebnis: 0,1(6) = 1/6"}));
+                  "0,1(6) = (16 − 1)/90 = 15/90 = 1/6", "Ergebnis: 0,1(6) = 1/6",
+                  "Als Dezimalzahl und in Prozent: 1/6 = 0,1(6) = 16,(6) %"}));
+}
+
+// The other direction: a mixed number made improper, reduced, then divided out in writing
+// until a remainder comes back.
+TEST(RechenwegTextTest, DividesAsAtSchool) {
+    const std::string rule =
+        "Regel: Die Division endet genau dann, wenn der gekürzte Nenner nur die Primfaktoren 2 "
+        "und 5 hat.";
+    EXPECT_EQ(RechenwegOf(ConvertText("-1 2/12", U',')),
+              (std::vector<std::string>{
+                  "Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.",
+                  "Ganze mal Nenner plus Zähler: 1 · 12 + 2 = 14", "Als Bruch: 1 2/12 = 14/12",
+                  "ggT(14; 12) = 2", "Gekürzt mit 2: 14/12 = 7/6",
+                  "Schriftlich dividieren, 7 durch 6:", "7 : 6 = 1 Rest 1", "10 : 6 = 1 Rest 4",
+                  "40 : 6 = 6 Rest 4",
+                  "Den Rest 4 gab es schon: Die Ziffern ab der 2. Nachkommastelle wiederholen sich.",
+                  "7/6 = 1,1(6)", "Der gekürzte Nenner zerlegt in Primfaktoren: 2 · 3.", rule,
+                  "1,1(6) ist gemischt periodisch.", "Die Vorperiode hat 1 Ziffer.",
+                  "So viele Ziffern, wie der größere Exponent von 2 und 5 im gekürzten Nenner "
+                  "angibt.",
+                  "Die Periode hat 1 Ziffer.",
+                  "So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch 3 "
+                  "teilbar ist.",
+                  "Ergebnis: -1 2/12 = -7/6", "Als gemischte Zahl: -7/6 = -1 1/6",
+                  "Als Dezimalzahl und in Prozent: -7/6 = -1,1(6) = -116,(6) %"}));
+    EXPECT_EQ(SummaryOf(ConvertText("6/8", U',')), "6/8 = 3/4 = 0,75");
+    EXPECT_EQ(SummaryOf(ConvertText("12,5 %", U',')), "12,5 % = 125/1000 = 1/8 = 0,125");
 }
 
 // A megabyte still gives a Rechenweg of a few lines, its long numbers shortened: the
@@ -133,6 +190,9 @@ TEST(RechenwegLengthTest, AMegabyteGivesAShortText) {
         "0," + std::string(1'000'000, '3'),
         "0," + Repeated("3\u0305", 1'000'000),
         std::string(1'000'000, '0') + "1,(0)",
+        std::string(500'000, '3') + "/" + std::string(500'000, '6'),
+        "1 " + std::string(500'000, '3') + "/" + std::string(500'000, '9'),
+        "5," + std::string(1'000'000, '0') + " %",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 12));
@@ -149,7 +209,7 @@ TEST(RechenwegLengthTest, AMegabyteGivesAShortText) {
         std::find(lines.begin(), lines.end(), "ggT(" + digits + "; " + nines + ") = " + digits),
         lines.end())
         << Shown(lines);
-    EXPECT_EQ(lines.back(), "Ergebnis: 0,(" + digits + ") = 1/7");
+    EXPECT_EQ(lines[lines.size() - 2], "Ergebnis: 0,(" + digits + ") = 1/7");
 }
 
 }  // namespace

@@ -144,6 +144,85 @@ struct Context {
     std::optional<Rational> before;
 };
 
+std::string_view Trimmed(std::string_view text);
+std::string Normalised(std::string_view trimmed);
+
+// The numbers of the school form of a repeating decimal.
+void AppendSchoolForm(const reference::DecimalNumber& number, std::vector<std::string>& numbers) {
+    const std::string& period = number.period;
+    const auto fixed = static_cast<std::size_t>(-number.exponent);
+    const BigInt throughPeriod = reference::FromDigits(number.digits + period);
+    BigInt difference = throughPeriod;
+    difference.Subtract(reference::FromDigits(number.digits));
+    const std::string denominator = std::string(period.size(), '9') + std::string(fixed, '0');
+    numbers.push_back(WithoutLeadingZeros(number.digits));
+    numbers.push_back(WithoutLeadingZeros(number.digits + period));
+    numbers.push_back(period);
+    numbers.push_back(number.digits.substr(number.digits.size() - fixed));
+    numbers.push_back(reference::ToDigits(difference));
+    numbers.push_back(denominator);
+    numbers.push_back(reference::ToDigits(
+        reference::GreatestCommonDivisor(difference, reference::FromDigits(denominator))));
+}
+
+// A fraction of big integers and its ggT.
+void AppendFraction(const BigInt& numerator, const BigInt& denominator,
+                    std::vector<std::string>& numbers) {
+    numbers.push_back(reference::ToDigits(numerator));
+    numbers.push_back(reference::ToDigits(denominator));
+    numbers.push_back(reference::ToDigits(reference::GreatestCommonDivisor(numerator, denominator)));
+}
+
+// For a typed fraction or mixed number, its improper fraction and ggT; for a percentage, its
+// hundredths (or, with a period, its decimal's school form) and their ggT.
+void AppendExactFormNumbers(std::string_view typed, std::string_view separator,
+                            std::vector<std::string>& numbers) {
+    const std::string text = Normalised(Trimmed(typed));
+    const std::size_t slash = text.find('/');
+    if (slash != std::string::npos) {
+        std::string front = text.substr(0, slash);
+        if (front.starts_with('-') || front.starts_with('+')) {
+            front.erase(0, 1);
+        }
+        const std::size_t blank = front.find(' ');
+        const BigInt whole =
+            reference::FromDigits(blank == std::string::npos ? "0" : front.substr(0, blank));
+        const BigInt numerator = reference::FromDigits(
+            blank == std::string::npos ? front : front.substr(blank + 1));
+        const BigInt denominator = reference::FromDigits(text.substr(slash + 1));
+        AppendFraction(Sum(Product(whole, denominator), numerator), denominator, numbers);
+        return;
+    }
+    std::string_view number = text;
+    long places = 2;
+    if (number.ends_with("%")) {
+        number.remove_suffix(1);
+    } else if (number.ends_with("\u2030")) {
+        number.remove_suffix(std::string_view("\u2030").size());
+        places = 3;
+    } else {
+        return;
+    }
+    std::optional<reference::DecimalNumber> decimal = reference::Parse(number, separator);
+    if (!decimal) {
+        return;
+    }
+    decimal->exponent -= places;
+    const auto fixed = static_cast<std::size_t>(std::max(0L, -decimal->exponent));
+    if (decimal->digits.size() < fixed) {
+        decimal->digits.insert(0, fixed - decimal->digits.size(), '0');
+    }
+    if (!decimal->period.empty()) {
+        AppendSchoolForm(*decimal, numbers);
+        return;
+    }
+    BigInt numerator = reference::FromDigits(decimal->digits);
+    if (decimal->exponent > 0) {
+        numerator = Product(numerator, reference::PowerOfTen(decimal->exponent));
+    }
+    AppendFraction(numerator, reference::PowerOfTen(static_cast<long>(fixed)), numbers);
+}
+
 // The typed text's digit runs and, for a period, the numbers of its school form, computed
 // here from the typed digits alone.
 std::vector<std::string> LongRunsOf(std::string_view typed, std::string_view separator) {
@@ -162,21 +241,9 @@ std::vector<std::string> LongRunsOf(std::string_view typed, std::string_view sep
         }
     }
     if (const auto number = reference::Parse(typed, separator); number && !number->period.empty()) {
-        const std::string& period = number->period;
-        const auto fixed = static_cast<std::size_t>(-number->exponent);
-        const BigInt throughPeriod = reference::FromDigits(number->digits + period);
-        BigInt difference = throughPeriod;
-        difference.Subtract(reference::FromDigits(number->digits));
-        const std::string denominator = std::string(period.size(), '9') + std::string(fixed, '0');
-        numbers.push_back(WithoutLeadingZeros(number->digits));
-        numbers.push_back(WithoutLeadingZeros(number->digits + period));
-        numbers.push_back(period);
-        numbers.push_back(number->digits.substr(number->digits.size() - fixed));
-        numbers.push_back(reference::ToDigits(difference));
-        numbers.push_back(denominator);
-        numbers.push_back(reference::ToDigits(
-            reference::GreatestCommonDivisor(difference, reference::FromDigits(denominator))));
+        AppendSchoolForm(*number, numbers);
     }
+    AppendExactFormNumbers(typed, separator, numbers);
     std::vector<std::string> runs;
     for (std::string& digits : numbers) {
         if (digits.size() > 8 && std::find(runs.begin(), runs.end(), digits) == runs.end()) {

@@ -233,6 +233,9 @@ ExactForm ReadFraction(std::string_view text) {
     }
     std::string whole;
     std::string numerator = TakeDigits(text);
+    if (numerator.empty()) {
+        return refused;
+    }
     if (TakeBlanks(text) > 0 && !text.empty() && IsDigit(text.front())) {
         whole = numerator;
         numerator = TakeDigits(text);
