@@ -91,7 +91,8 @@ class RechenwegTest : public QObject {
                                 "0,75 = 75/100\n"
                                 "ggT(75; 100) = 25\n"
                                 "Gekürzt mit 25: 75/100 = 3/4\n"
-                                "Ergebnis: 0,75 = 3/4"));
+                                "Ergebnis: 0,75 = 3/4\n"
+                                "Als Dezimalzahl und in Prozent: 3/4 = 0,75 = 75 %"));
         QVERIFY(dialog->inp_rechenweg->isReadOnly());
         QVERIFY(dialog->inp_rechenweg->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
         // Not modal: the main window still takes input beside it.
@@ -115,7 +116,7 @@ class RechenwegTest : public QObject {
         QTest::keyClick(dialog->cmd_kopieren, Qt::Key_Space);
         QCOMPARE(QGuiApplication::clipboard()->text(), dialog->Rechenweg());
         QVERIFY(dialog->Rechenweg().startsWith(QStringLiteral("x = 0,1(6) = 0,1666…\n")));
-        QVERIFY(dialog->Rechenweg().endsWith(QStringLiteral("\nErgebnis: 0,1(6) = 1/6")));
+        QVERIFY(dialog->Rechenweg().contains(QStringLiteral("\nErgebnis: 0,1(6) = 1/6\n")));
         QTest::keyClick(dialog->inp_rechenweg, Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
         // A shortcut reaches the active window only; a window manager would make it so.
@@ -146,8 +147,47 @@ class RechenwegTest : public QObject {
         QAction* copy = EntryOf(menu, QStringLiteral("Bruch kopieren"));
         QVERIFY(copy != nullptr);
         copy->trigger();
-        menu->close();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-7/6"));
+        QAction* decimal = EntryOf(menu, QStringLiteral("Dezimalzahl kopieren"));
+        QVERIFY(decimal != nullptr);
+        decimal->trigger();
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-1,1(6)"));
+    }
+
+    // The decimal goes to the clipboard with its period in parentheses, unless the period is
+    // too long for it; then the entry says why.
+    void dezimalzahlKopierenCopiesThePeriod_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("decimal");
+        QTest::newRow("seventh") << "1/7"
+                                 << "0,(142857)";
+        QTest::newRow("ends") << "-2 1/4"
+                              << "-2,25";
+        QTest::newRow("whole") << "150 %"
+                               << "1,5";
+        QTest::newRow("period of 96") << "1/97"
+                                      << "0,(0103092783505154639175257731958762886597938144329896"
+                                         "90721649484536082474226804123711340206185567)";
+    }
+    void dezimalzahlKopierenCopiesThePeriod() {
+        QFETCH(QString, text);
+        QFETCH(QString, decimal);
+        Convert(*form, text);
+        QVERIFY(form->act_dezimalzahlKopieren->isEnabled());
+        form->act_dezimalzahlKopieren->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), decimal);
+    }
+    void dezimalzahlKopierenRefusesAPeriodTooLong() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        Convert(*form, QStringLiteral("1/2147483629"));
+        QVERIFY(!form->act_dezimalzahlKopieren->isEnabled());
+        QCOMPARE(form->act_dezimalzahlKopieren->toolTip(),
+                 QStringLiteral(
+                     "Die Periode hat 2147483628 Ziffern, zu viele für die Zwischenablage."));
+        Convert(*form, QStringLiteral("1/7"));
+        QVERIFY(form->act_dezimalzahlKopieren->isEnabled());
+        QCOMPARE(form->act_dezimalzahlKopieren->toolTip(), QStringLiteral("Dezimalzahl kopieren"));
     }
 
     // No result yet, or one edited by hand: no Rechenweg to show, nothing to copy.
@@ -172,6 +212,7 @@ class RechenwegTest : public QObject {
         }
         QVERIFY(!form->act_rechenwegAnzeigen->isEnabled());
         QVERIFY(!form->act_bruchKopieren->isEnabled());
+        QVERIFY(!form->act_dezimalzahlKopieren->isEnabled());
         for (QLineEdit* box : {form->inp_zaehler, form->inp_nenner}) {
             QCOMPARE(ToolTipOf(box), QString());
             QCOMPARE(box->accessibleDescription(), QString());
@@ -189,7 +230,7 @@ class RechenwegTest : public QObject {
         Convert(*form, QStringLiteral("0,75"));
         QTest::keyClicks(form->inp_Dezimalzahl, QStringLiteral("12"));
         QVERIFY(form->act_rechenwegAnzeigen->isEnabled());
-        QVERIFY(PressCtrlR(form->inp_Dezimalzahl)->Rechenweg().endsWith(u"= 3/4"));
+        QVERIFY(PressCtrlR(form->inp_Dezimalzahl)->Rechenweg().contains(u"Ergebnis: 0,75 = 3/4"));
     }
 
     // Like the boxes, the Rechenweg stays as it was when a conversion fails.
@@ -211,11 +252,11 @@ class RechenwegTest : public QObject {
         Convert(*form, QStringLiteral("0,75"));
         TRechenwegDialog* dialog = PressCtrlR(form->inp_Dezimalzahl);
         Convert(*form, QStringLiteral("2,(9)"));
-        QVERIFY(dialog->Rechenweg().endsWith(QStringLiteral("Ergebnis: 2,(9) = 3/1")));
+        QVERIFY(dialog->Rechenweg().contains(QStringLiteral("Ergebnis: 2,(9) = 3/1\n")));
         MessageBoxWatcher boxes;
         Convert(*form, QStringLiteral("0"));
         QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(dialog->Rechenweg().endsWith(QStringLiteral("Ergebnis: 0 = 0/1")));
+        QVERIFY(dialog->Rechenweg().contains(QStringLiteral("Ergebnis: 0 = 0/1\n")));
     }
 
     // After each conversion: the tooltip of both result boxes, and what a screen reader says
@@ -232,6 +273,12 @@ class RechenwegTest : public QObject {
                                 << "0,1(6) = 15/90 = 1/6";
         QTest::newRow("rounded") << "123456789"
                                  << "123456789 ≈ 123456790 = 123456790/1";
+        QTest::newRow("fraction") << "6/8"
+                                  << "6/8 = 3/4 = 0,75";
+        QTest::newRow("typed mixed number") << "2 3/4"
+                                            << "2 3/4 = 11/4 = 2,75";
+        QTest::newRow("percentage") << "12,5 %"
+                                    << "12,5 % = 125/1000 = 1/8 = 0,125";
     }
     void resultBoxesCarryTheSummary() {
         QFETCH(QString, text);

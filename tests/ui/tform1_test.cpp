@@ -69,6 +69,14 @@ class TForm1Test : public QObject {
                                                         << "-7/6";
         QTest::newRow("period of nines") << "0,(9)"
                                          << "1/1";
+        QTest::newRow("fraction reduced") << "6/8"
+                                          << "3/4";
+        QTest::newRow("mixed number") << "2 3/4"
+                                      << "11/4";
+        QTest::newRow("negative mixed number") << "-2 1/4"
+                                               << "-9/4";
+        QTest::newRow("percentage") << "12,5 %"
+                                    << "1/8";
     }
     void clickConvertsTheTypedNumber() {
         QFETCH(QString, text);
@@ -96,6 +104,12 @@ class TForm1Test : public QObject {
         QTest::newRow("digit after the period") << "0,(3)4" << ShownRefusalOf("0,(3)4");
         QTest::newRow("period beyond 32 bits") << "0,(1234567891)"
                                                << "Ungültige Gleitkommaoperation.";
+        QTest::newRow("denominator of zero") << "4/0"
+                                             << "Durch 0 kann man nicht teilen.";
+        QTest::newRow("fraction beyond 32 bits") << "1/2147483648"
+                                                 << "Ungültige Gleitkommaoperation.";
+        QTest::newRow("improper mixed number") << "2 5/4" << ShownRefusalOf("2 5/4");
+        QTest::newRow("percentage of a fraction") << "2 3/4 %" << ShownRefusalOf("2 3/4 %");
     }
     void failuresShowTheErrorBoxAndLeaveTheBoxes() {
         QFETCH(QString, text);
@@ -216,6 +230,8 @@ class TForm1Test : public QObject {
         QTest::newRow("below the single range") << "1e-46";
         QTest::newRow("lone separator") << ",";
         QTest::newRow("period of zeros") << "-0,(0)";
+        QTest::newRow("fraction of zero") << "0/5";
+        QTest::newRow("no percent") << "0 %";
     }
     void zeroShowsItsMessageThenWritesZeroOverOne() {
         QFETCH(QString, text);
@@ -432,8 +448,9 @@ class TForm1Test : public QObject {
     // The one place that tells what the box reads, periods included, without changing the
     // layout: its tooltip, which a screen reader gives as its description.
     void inputBoxExplainsWhatToType() {
-        const QString hint =
-            QStringLiteral("Dezimalzahl, z. B. 0,75 – eine Periode in Klammern: 0,1(6)");
+        const QString hint = QStringLiteral(
+            "Dezimalzahl, z. B. 0,75 – eine Periode in Klammern: 0,1(6). Auch ein Bruch (3/8), "
+            "eine gemischte Zahl (2 3/4) oder Prozent (12,5 %).");
         QCOMPARE(form->inp_Dezimalzahl->toolTip(), hint);
         QAccessibleInterface* input = QAccessible::queryAccessibleInterface(form->inp_Dezimalzahl);
         QVERIFY(input);
@@ -441,6 +458,12 @@ class TForm1Test : public QObject {
         MessageBoxWatcher boxes;
         Convert(QStringLiteral("0,1(6)"));
         QCOMPARE(Output(), QStringLiteral("1/6"));
+        for (const QString& example : {QStringLiteral("3/8"), QStringLiteral("2 3/4"),
+                                       QStringLiteral("12,5 %")}) {
+            QVERIFY(hint.contains(example));
+            Convert(example);
+            QVERIFY(boxes.seen.isEmpty());
+        }
     }
 
     // The form file binds the click by name; a misspelt name would only warn at run time.
