@@ -137,6 +137,8 @@ try {
   assert.equal(await result(german), "3/4", "0,75");
   await convert(german, "0,(3)");
   assert.equal(await result(german), "1/3", "0,(3)");
+  await convert(german, "2 3/4");
+  assert.equal(await result(german), "11/4", "2 3/4");
 
   await convert(german, "drei");
   assert.equal(await box(german), saying("'drei' ist kein gültiger Gleitkommawert."));
@@ -152,8 +154,10 @@ try {
   await german.tab.waitForTimeout(300);
   assert.equal(await copy(german), [
     "0,75 hat 2 Nachkommastellen, also ist der Nenner 100:", "0,75 = 75/100",
-    "ggT(75; 100) = 25", "Gekürzt mit 25: 75/100 = 3/4", "Ergebnis: 0,75 = 3/4"].join("\n"));
-  console.log("de-DE: 0,75 gave 3/4 and its Rechenweg, 0,(3) gave 1/3, drei and 0 showed their boxes");
+    "ggT(75; 100) = 25", "Gekürzt mit 25: 75/100 = 3/4", "Ergebnis: 0,75 = 3/4",
+    "Als Dezimalzahl und in Prozent: 3/4 = 0,75 = 75 %"].join("\n"));
+  console.log("de-DE: 0,75 gave 3/4 and its Rechenweg, 0,(3) gave 1/3, 2 3/4 gave 11/4, drei and 0 " +
+    "showed their boxes");
 
   // Once loaded, the page works offline.
   await german.tab.evaluate(() => navigator.serviceWorker.ready);

@@ -56,7 +56,8 @@ expected="0,75 hat 2 Nachkommastellen, also ist der Nenner 100:
 0,75 = 75/100
 ggT(75; 100) = 25
 Gekürzt mit 25: 75/100 = 3/4
-Ergebnis: 0,75 = 3/4"
+Ergebnis: 0,75 = 3/4
+Als Dezimalzahl und in Prozent: 3/4 = 0,75 = 75 %"
 wait_for reads "$expected" dezimalbruch Rechenweg Rechenweg ||
     fail "the Rechenweg read: $(read_aloud dezimalbruch Rechenweg Rechenweg)"
 grep -q 'xdg_toplevel@[0-9]*\.set_title("Rechenweg")' "$work/protocol" ||

@@ -87,12 +87,20 @@ sleep 0.5
 steps=$(xclip -o -selection clipboard | tr -d '\r')
 [ "$(head -n 1 <<<"$steps")" = "x = 0,1(6) = 0,1666…" ] &&
     grep -qx '100x − 10x = 16 − 1 = 15' <<<"$steps" &&
-    [ "$(tail -n 1 <<<"$steps")" = "Ergebnis: 0,1(6) = 1/6" ] ||
+    grep -qx 'Ergebnis: 0,1(6) = 1/6' <<<"$steps" &&
+    [ "$(tail -n 1 <<<"$steps")" = "Als Dezimalzahl und in Prozent: 1/6 = 0,1(6) = 16,(6) %" ] ||
     fail "the Rechenweg of 0,1(6) read: $steps"
 xdotool key Escape
 rechenweg_closed() { ! xdotool search --onlyvisible --name '^Rechenweg$'; }
 wait_for rechenweg_closed || fail "Escape did not close the Rechenweg"
 xdotool windowactivate --sync "$form" 2>/dev/null
+xdotool mousemove --window "$form" $(at 40 50) click 1 key ctrl+a
+xdotool type --delay 30 '2 3/4'
+xdotool mousemove --window "$form" $(at 92 132) click 1
+sleep 0.5
+numerator=$(text_of_box_at "$form" $(at 144 50))
+denominator=$(text_of_box_at "$form" $(at 144 90))
+[ "$numerator/$denominator" = "11/4" ] || fail "2 3/4 gave $numerator/$denominator, expected 11/4"
 
 # A box captioned with the program's name, its text, and one button, OK.
 box_saying() {
@@ -111,7 +119,7 @@ program_ended() { ! pgrep -f 'dezimalbruch\.exe' >/dev/null; }
 wait_for program_ended || fail "Alt+F4 did not end the program"
 echo "Windows: installed per user, started from the Start menu, Form1 framed at 192,107" \
      "with 207x194 inside its resize borders, 0,75 gave 3/4, 0,1(6) gave 1/6 and its" \
-     "Rechenweg, zero and bad input showed their boxes, Alt+F4 ended it"
+     "Rechenweg, 2 3/4 gave 11/4, zero and bad input showed their boxes, Alt+F4 ended it"
 
 uninstaller=$(wine reg query "$uninstall_key" /v UninstallString 2>/dev/null |
     sed -n 's/.*REG_SZ *"\(.*\)".*/\1/p' | tr -d '\r')

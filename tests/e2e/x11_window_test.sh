@@ -47,7 +47,8 @@ steps=$(xclip -o -selection clipboard)
 0,75 = 75/100
 ggT(75; 100) = 25
 Gekürzt mit 25: 75/100 = 3/4
-Ergebnis: 0,75 = 3/4" ] || fail "the Rechenweg of 0,75 read: $steps"
+Ergebnis: 0,75 = 3/4
+Als Dezimalzahl und in Prozent: 3/4 = 0,75 = 75 %" ] || fail "the Rechenweg of 0,75 read: $steps"
 xdotool key Escape
 rechenweg_closed() { ! xdotool search --onlyvisible --name '^Rechenweg$'; }
 wait_for rechenweg_closed || fail "Escape did not close the Rechenweg"
@@ -59,6 +60,13 @@ sleep 0.3
 numerator=$(text_of_box_at "$window" 144 50)
 denominator=$(text_of_box_at "$window" 144 90)
 [ "$numerator/$denominator" = "1/3" ] || fail "0,(3) gave $numerator/$denominator, expected 1/3"
+xdotool mousemove --window "$window" 40 50 click 1 key ctrl+a
+xdotool type --delay 30 '2 3/4'
+xdotool mousemove --window "$window" 92 132 click 1
+sleep 0.3
+numerator=$(text_of_box_at "$window" 144 50)
+denominator=$(text_of_box_at "$window" 144 90)
+[ "$numerator/$denominator" = "11/4" ] || fail "2 3/4 gave $numerator/$denominator, expected 11/4"
 
 # Openbox draws a caption in a window of its own, the widest in the title bar, which sits at
 # the frame's top left inside its border. Saves the caption's pixels, cut to the text.
@@ -115,7 +123,7 @@ program_ended() { ! kill -0 "$program_pid"; }
 wait_for program_ended || fail "closing the window did not end the program"
 wait "$program_pid" || fail "the program ended with status $?: $(cat "$work/output")"
 echo "X11: Form1 framed at 192,107 with 207x194, 0,75 gave 3/4 and its Rechenweg, 0,(3) gave" \
-     "1/3, closing ended the program"
+     "1/3, 2 3/4 gave 11/4, closing ended the program"
 
 # At 200 % every length doubles.
 start QT_FONT_DPI=192
