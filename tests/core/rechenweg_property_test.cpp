@@ -1,5 +1,6 @@
 // The Rechenweg of random accepted inputs, read back by the checker: every "=", every ggT,
-// the result, the mixed number, the rounding and its reason, and whether a hint belongs.
+// the result, the mixed number, the rounding and its reason, whether a hint belongs, the
+// written division's steps and the lengths of the period.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,43 @@ class Typist {
   public:
     explicit Typist(std::uint32_t seed) : random_(seed) {}
 
-    // Plain decimals of every length and exponent, repeating decimals, and the hint's
-    // shapes: runs and blocks of every digit, 0 included, typed once to four times.
+    // Any form the box reads, blanks and a sign now and then.
     std::string Number(char separator) {
         std::string text = Upto(4) == 0 ? " " : "";
         text += Upto(3) == 0 ? "-" : (Upto(12) == 0 ? "+" : "");
+        switch (Upto(5)) {
+            case 0:
+                text += Fraction();
+                break;
+            case 1:
+                text += Digits(1 + Upto(3)) + std::string(1 + Upto(1), ' ') + Fraction(true);
+                break;
+            case 2:
+                text += Decimal(separator) + (Upto(1) == 0 ? " " : "") +
+                        (Upto(4) == 0 ? "\u2030" : "%");
+                break;
+            default:
+                text += Decimal(separator);
+                break;
+        }
+        text += Upto(4) == 0 ? "  " : "";
+        return text;
+    }
+
+  private:
+    // Terms of up to 40 digits with a common factor of zeros now and then; a proper
+    // fraction's denominator has more digits than its numerator.
+    std::string Fraction(bool proper = false) {
+        const std::string numerator = Digits(1 + Upto(Upto(5) == 0 ? 39 : 5));
+        std::string denominator = proper ? "1" + Digits(numerator.size()) : Digits(1 + Upto(5));
+        const std::string zeros(Upto(3) == 0 ? Upto(35) : 0, '0');
+        return numerator + zeros + (Upto(3) == 0 ? " / " : "/") + denominator + zeros;
+    }
+
+    // Plain decimals of every length and exponent, repeating decimals, and the hint's
+    // shapes: runs and blocks of every digit, 0 included, typed once to four times.
+    std::string Decimal(char separator) {
+        std::string text;
         switch (Upto(3)) {
             case 0:
                 text += Digits(Length());
@@ -60,11 +93,9 @@ class Typist {
                 break;
             }
         }
-        text += Upto(4) == 0 ? "  " : "";
         return text;
     }
 
-  private:
     std::size_t Upto(std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n)(random_);
     }
@@ -85,7 +116,7 @@ class Typist {
 };
 
 TEST(RechenwegPropertyTest, RandomInputsHoldWhenReadBack) {
-    constexpr int kAccepted = 4000;
+    constexpr int kAccepted = 6000;
     Typist typist(20261216);
     int accepted = 0;
     for (int tried = 0; accepted < kAccepted && tried < 4 * kAccepted; ++tried) {

@@ -271,6 +271,15 @@ std::optional<std::string> ShortenedRun(const std::vector<std::string>& runs,
 }
 
 std::size_t TypedFixedDigits(std::string_view typed, std::string_view separator) {
+    // A percentage's number, without its sign.
+    while (typed.ends_with(' ')) {
+        typed.remove_suffix(1);
+    }
+    if (typed.ends_with("%")) {
+        typed.remove_suffix(1);
+    } else if (typed.ends_with("\u2030")) {
+        typed.remove_suffix(std::string_view("\u2030").size());
+    }
     const auto number = reference::Parse(typed, separator);
     return number && !number->period.empty() ? static_cast<std::size_t>(-number->exponent) : 0;
 }
@@ -417,7 +426,8 @@ class TermReader {
             const Rational numerator = Of(Primary());
             Expect("/");
             const Rational denominator = Of(Primary());
-            if (numerator.numerator.IsZero() || Compare(numerator, denominator) >= 0) {
+            // A typed one may have 0 over its denominator; the tool's own never has.
+            if (Compare(numerator, denominator) >= 0) {
                 throw std::runtime_error("the mixed number's fraction is not proper");
             }
             Value mixed = Exact(Plus(Of(value), Over(numerator, denominator)));
