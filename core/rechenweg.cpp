@@ -10,10 +10,13 @@
 namespace core {
 namespace {
 
+// One road per kind of number, for std::visit.
 template <typename... Road>
 struct Roads : Road... {
     using Road::operator()...;
 };
+template <typename... Road>
+Roads(Road...) -> Roads<Road...>;
 
 }  // namespace
 
