@@ -30,6 +30,21 @@ void BM_ClickHandler(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickHandler)->Unit(benchmark::kMicrosecond);
 
+// The fraction with the longest period: the click names its decimal's period length, which
+// number theory gives without writing the 2147483628 digits out.
+void BM_ClickOnTheLongestPeriod(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    form.inp_Dezimalzahl->setText(QStringLiteral("1/2147483629"));
+    for (auto _ : state) {
+        form.cmd_berechnenClick();
+    }
+    if (form.inp_nenner->text() != QStringLiteral("2147483629")) {
+        state.SkipWithError("the handler did not read 1/2147483629");
+    }
+}
+BENCHMARK(BM_ClickOnTheLongestPeriod)->Unit(benchmark::kMicrosecond);
+
 // Notes when a dialog of the given class first paints itself, then closes it.
 class FirstPaintOf : public QObject {
   public:
@@ -113,12 +128,12 @@ void BM_ClickOnAMegabytePeriod(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickOnAMegabytePeriod)->Unit(benchmark::kMillisecond);
 
-// Ctrl+R on the result of a megabyte-long period: its Rechenweg built from the text, and
-// its dialog shown until it has painted itself.
-void BM_RechenwegOfAMegabytePeriod(benchmark::State& state) {
+// Ctrl+R on a result: its Rechenweg built from the text, and its dialog shown until it has
+// painted itself.
+void BM_RechenwegOf(benchmark::State& state, const QString& text, const QString& result) {
     TForm1 form;
     form.show();
-    form.inp_Dezimalzahl->setText(MegabytePeriod(false));
+    form.inp_Dezimalzahl->setText(text);
     form.cmd_berechnenClick();
     FirstPaintOf dialog("TRechenwegDialog");
     qApp->installEventFilter(&dialog);
@@ -133,11 +148,18 @@ void BM_RechenwegOfAMegabytePeriod(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(*dialog.PaintedAt() - start).count());
     }
     qApp->removeEventFilter(&dialog);
-    if (!form.RechenwegDialog()->Rechenweg().endsWith(QStringLiteral("= 1/7"))) {
-        state.SkipWithError("the Rechenweg does not end in 1/7");
+    const QString steps = form.RechenwegDialog()->Rechenweg();
+    if (!steps.contains(QStringLiteral("Ergebnis: ")) || !steps.contains(result)) {
+        state.SkipWithError("the Rechenweg does not give the result");
     }
 }
-BENCHMARK(BM_RechenwegOfAMegabytePeriod)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RechenwegOf, a_megabyte_period, MegabytePeriod(false), QStringLiteral("1/7"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RechenwegOf, the_longest_period, QStringLiteral("1/2147483629"),
+                  QStringLiteral("1/2147483629"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

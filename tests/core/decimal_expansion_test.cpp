@@ -25,11 +25,15 @@ std::string SlowDecimal(std::uint64_t p, std::uint64_t q) {
     const std::uint64_t pre = reference::PreperiodOf(q);
     const std::uint64_t period = *reference::PeriodLengthOf(q);
     std::string decimal = std::to_string(p / q);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "," + a string.
     if (pre + period > 0) {
-        decimal += "," + reference::DigitsOf(p, q, 1, pre);
+        decimal += ',';
+        decimal += reference::DigitsOf(p, q, 1, pre);
     }
     if (period > 0) {
-        decimal += "(" + reference::DigitsOf(p, q, pre + 1, period) + ")";
+        decimal += '(';
+        decimal += reference::DigitsOf(p, q, pre + 1, period);
+        decimal += ')';
     }
     return decimal;
 }

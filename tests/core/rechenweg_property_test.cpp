@@ -44,7 +44,12 @@ class Typist {
     // fraction's denominator has more digits than its numerator.
     std::string Fraction(bool proper = false) {
         const std::string numerator = Digits(1 + Upto(Upto(5) == 0 ? 39 : 5));
-        std::string denominator = proper ? "1" + Digits(numerator.size()) : Digits(1 + Upto(5));
+        std::string denominator = Digits(1 + Upto(5));
+        if (proper) {
+            // Built piece by piece: GCC 12 warns falsely (-Wrestrict) on "1" + a string.
+            denominator.assign(1, '1');
+            denominator += Digits(numerator.size());
+        }
         const std::string zeros(Upto(3) == 0 ? Upto(35) : 0, '0');
         return numerator + zeros + (Upto(3) == 0 ? " / " : "/") + denominator + zeros;
     }
