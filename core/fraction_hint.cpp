@@ -32,7 +32,7 @@ std::uint64_t RootOfPowerOfTen(std::size_t exponent) {
 
 }  // namespace
 
-std::optional<FractionResult> FractionMeantBy(const reading::PlainDecimal& number) {
+std::optional<MeantFraction> FractionMeantBy(const reading::PlainDecimal& number) {
     const std::size_t places = number.fractionDigits.size();
     const std::string_view integer = WithoutLeadingZeros(number.integerDigits);
     if (number.hasExponent || places < kFewestPlaces || integer.size() + places > kMostDigits) {
@@ -57,9 +57,12 @@ std::optional<FractionResult> FractionMeantBy(const reading::PlainDecimal& numbe
         return std::nullopt;
     }
     const auto numerator = static_cast<std::int32_t>(meant->numerator);
-    return FractionResult{.zeroInput = false,
-                          .numerator = number.negative ? -numerator : numerator,
-                          .denominator = static_cast<std::int32_t>(meant->denominator)};
+    __extension__ using u128 = unsigned __int128;
+    return MeantFraction{
+        .fraction = {.zeroInput = false,
+                     .numerator = number.negative ? -numerator : numerator,
+                     .denominator = static_cast<std::int32_t>(meant->denominator)},
+        .exact = u128{typed} * meant->denominator == u128{meant->numerator} * scale};
 }
 
 }  // namespace core

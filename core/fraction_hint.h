@@ -13,6 +13,11 @@ namespace core {
 // matches to about 3 in 100 random inputs. Only for at least 3 typed fraction digits, no
 // exponent, at most 18 digits in all and a fraction that fits 32 bits; computed from the
 // typed digits, exactly.
-std::optional<FractionResult> FractionMeantBy(const reading::PlainDecimal& number);
+struct MeantFraction {
+    FractionResult fraction;
+    bool exact = false;  // its decimal is the typed number itself, 52534335,625 for 420274685/8
+    friend bool operator==(const MeantFraction&, const MeantFraction&) = default;
+};
+std::optional<MeantFraction> FractionMeantBy(const reading::PlainDecimal& number);
 
 }  // namespace core

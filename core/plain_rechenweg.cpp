@@ -159,18 +159,25 @@ void AppendHints(std::vector<std::string>& lines, const Conversion& conversion,
             lines.push_back(Joined({"Eingabe dafür: ", written}));
         }
     }
-    const std::optional<FractionResult> rounded = FractionMeantBy(number);
-    if (!rounded || *rounded == conversion.fraction || rounded == periodFraction) {
+    const std::optional<MeantFraction> meant = FractionMeantBy(number);
+    if (!meant || meant->fraction == conversion.fraction || meant->fraction == periodFraction) {
         return;
     }
+    const FractionResult& rounded = meant->fraction;
     const std::string typed = WithLongRunsShortened(WithoutBlanksAround(number.text));
-    const std::string fraction = WrittenFraction(*rounded);
+    const std::string fraction = WrittenFraction(rounded);
     const std::size_t places = number.fractionDigits.size();
     lines.push_back(Joined({"Hinweis: Auf ", std::to_string(places),
                             " Nachkommastellen gerundet ergibt auch ", fraction,
                             " die getippten Ziffern."}));
-    lines.push_back(Joined({fraction, " = ", WrittenDecimal(ExpansionOf(*rounded), separator),
-                            " ≈ ", typed}));
+    // Where the typed number is exactly the fraction, the single rounded it, and the hint
+    // shows how to type it exactly.
+    Chain chain(fraction);
+    chain.Equals(WrittenDecimal(ExpansionOf(rounded), separator));
+    if (!meant->exact) {
+        chain.RoundsTo(typed);
+    }
+    lines.push_back(chain.Text());
     lines.push_back(Joined({"War ", fraction, " gemeint? Eingabe dafür: ", fraction}));
 }
 

@@ -123,11 +123,13 @@ TEST(FractionHintTest, NamesTheSimplestFractionWithinTheBound) {
     };
     for (const HintCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        const std::optional<FractionResult> meant = core::FractionMeantBy(Plain(c.typed));
+        const std::optional<core::MeantFraction> meant = core::FractionMeantBy(Plain(c.typed));
         if (c.meant.denominator == 0) {
             EXPECT_EQ(meant, std::nullopt);
         } else {
-            EXPECT_EQ(meant, c.meant);
+            ASSERT_NE(meant, std::nullopt);
+            EXPECT_EQ(meant->fraction, c.meant);
+            EXPECT_EQ(meant->exact, std::string_view(c.typed) == "0,125");
         }
     }
 }

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         RechenwegCase{"root_of_two", "1,414"}, RechenwegCase{"rounds_to_itself", "0,125"},
         RechenwegCase{"both_hints_alike", "0,333"},
         RechenwegCase{"eighteen_digits", "0,14285714285714286"},
+        RechenwegCase{"rounded_by_the_single", "052534335,625"},
         // Fractions, mixed numbers and percentages, divided out in writing.
         RechenwegCase{"fraction", "6/8"}, RechenwegCase{"fraction_with_blanks", " 7 / 8 "},
         RechenwegCase{"fraction_in_lowest_terms", "1/7"},
