@@ -13,10 +13,10 @@ namespace core {
 struct DecimalExpansion {
     bool negative = false;
     std::uint64_t integer = 0;
-    std::string preperiod;          // at most 31 digits: 2^31 needs 31 places
+    std::string preperiod;           // at most 31 digits: 2^31 needs 31 places
     std::uint64_t periodLength = 0;  // 0 when the division ends
-    std::string periodHead;         // the period, or its first digits where it is long
-    std::string periodTail;         // the period's last digits where it is long, else empty
+    std::string periodHead;          // the period, or its first digits where it is long
+    std::string periodTail;          // the period's last digits where it is long, else empty
 
     bool Ends() const { return periodLength == 0; }
 };

@@ -45,9 +45,8 @@ FractionResult ComputeFraction(const reading::TypedFraction& fraction) {
     const std::optional<Ratio> reduced = ReducedFraction(
         fraction.numeratorDigits, fraction.denominatorDigits, kLargestNegativeMagnitude);
     // A whole number is its own fraction over 1.
-    const std::optional<Ratio> whole =
-        ReducedFraction(fraction.wholeDigits.empty() ? "0" : fraction.wholeDigits, "1",
-                        kLargestNegativeMagnitude);
+    const std::optional<Ratio> whole = ReducedFraction(
+        fraction.wholeDigits.empty() ? "0" : fraction.wholeDigits, "1", kLargestNegativeMagnitude);
     if (!reduced || !whole || reduced->denominator > kLargestDenominator) {
         throw reading::EInvalidOp();
     }
@@ -70,10 +69,9 @@ reading::RepeatingDecimal DecimalOf(const reading::Percentage& percentage) {
     if (const auto* plain = std::get_if<reading::PlainDecimal>(&percentage.number)) {
         std::string digits(plain->integerDigits);
         digits += plain->fractionDigits;
-        return WithSeparatorAt(plain->negative, digits,
-                               static_cast<long>(plain->integerDigits.size()) + plain->exponent -
-                                   places,
-                               "0");
+        return WithSeparatorAt(
+            plain->negative, digits,
+            static_cast<long>(plain->integerDigits.size()) + plain->exponent - places, "0");
     }
     const auto& repeating = std::get<reading::RepeatingDecimal>(percentage.number);
     return WithSeparatorAt(repeating.negative, repeating.integerDigits + repeating.fixedDigits,

@@ -48,10 +48,9 @@ void AppendReducing(std::vector<std::string>& lines, const Unreduced& unreduced,
 }
 
 std::string WrittenTyped(const reading::TypedFraction& fraction) {
-    return WithLongRunsShortened(Joined({fraction.negative ? "-" : "", fraction.wholeDigits,
-                                         fraction.IsMixedNumber() ? " " : "",
-                                         fraction.numeratorDigits, "/",
-                                         fraction.denominatorDigits}));
+    return WithLongRunsShortened(Joined(
+        {fraction.negative ? "-" : "", fraction.wholeDigits, fraction.IsMixedNumber() ? " " : "",
+         fraction.numeratorDigits, "/", fraction.denominatorDigits}));
 }
 
 // The whole number of a mixed number whose result fits 32 bits, so it does too.
@@ -65,8 +64,7 @@ std::uint32_t WholeOf(const reading::TypedFraction& fraction) {
 // The mixed number's improper fraction: whole · denominator + numerator over denominator.
 Unreduced ImproperFraction(const reading::TypedFraction& fraction) {
     Unreduced improper{.numerator = std::string(WithoutLeadingZeros(fraction.numeratorDigits)),
-                       .denominator =
-                           std::string(WithoutLeadingZeros(fraction.denominatorDigits))};
+                       .denominator = std::string(WithoutLeadingZeros(fraction.denominatorDigits))};
     if (fraction.IsMixedNumber()) {
         improper.numerator =
             Sum(Product(improper.denominator, WholeOf(fraction)), improper.numerator);
@@ -77,14 +75,14 @@ Unreduced ImproperFraction(const reading::TypedFraction& fraction) {
 void AppendMixedNumber(std::vector<std::string>& lines, const reading::TypedFraction& fraction,
                        const Unreduced& improper) {
     const std::string whole(WithoutLeadingZeros(fraction.wholeDigits));
-    lines.push_back(Joined({"Ganze mal Nenner plus Zähler: ", whole, " · ",
-                            WrittenDigits(improper.denominator), " + ",
-                            WrittenDigits(WithoutLeadingZeros(fraction.numeratorDigits)), " = ",
-                            WrittenDigits(improper.numerator)}));
-    lines.push_back(Joined({"Als Bruch: ", whole, " ",
-                            WithLongRunsShortened(fraction.numeratorDigits), "/",
-                            WithLongRunsShortened(fraction.denominatorDigits), " = ",
-                            WrittenFraction(improper.numerator, improper.denominator)}));
+    lines.push_back(
+        Joined({"Ganze mal Nenner plus Zähler: ", whole, " · ", WrittenDigits(improper.denominator),
+                " + ", WrittenDigits(WithoutLeadingZeros(fraction.numeratorDigits)), " = ",
+                WrittenDigits(improper.numerator)}));
+    lines.push_back(
+        Joined({"Als Bruch: ", whole, " ", WithLongRunsShortened(fraction.numeratorDigits), "/",
+                WithLongRunsShortened(fraction.denominatorDigits), " = ",
+                WrittenFraction(improper.numerator, improper.denominator)}));
 }
 
 // "-" before a negative number's digits, unless they are 0.
@@ -118,14 +116,15 @@ std::string WrittenHundredths(const reading::RepeatingDecimal& decimal) {
 }
 
 std::string TypedPercentageNumber(const reading::Percentage& percentage) {
-    const std::string_view text =
-        std::visit([](const auto& number) -> std::string_view {
+    const std::string_view text = std::visit(
+        [](const auto& number) -> std::string_view {
             if constexpr (std::is_same_v<std::decay_t<decltype(number)>, reading::PlainDecimal>) {
                 return number.text;
             } else {
                 return {};
             }
-        }, percentage.number);
+        },
+        percentage.number);
     return WithLongRunsShortened(WithoutBlanksAround(text));
 }
 
@@ -168,16 +167,15 @@ std::vector<std::string> PercentageRechenweg(const Conversion& conversion,
     const std::string scale = percentage.perMille ? "1000" : "100";
     const std::string_view sign = percentage.Sign();
     const auto* repeating = std::get_if<reading::RepeatingDecimal>(&percentage.number);
-    const std::string number = repeating != nullptr
-                                   ? WrittenPeriodNumber(*repeating, separator)
-                                   : TypedPercentageNumber(percentage);
+    const std::string number = repeating != nullptr ? WrittenPeriodNumber(*repeating, separator)
+                                                    : TypedPercentageNumber(percentage);
     const std::string intro =
         percentage.perMille ? "Promille heißt Tausendstel: " : "Prozent heißt Hundertstel: ";
     if (repeating == nullptr) {
         Chain chain(Joined({number, " ", sign}));
         chain.Equals(Joined({number, "/", scale}));
-        chain.Equals(Joined({SignOf(decimal.negative, Hundredths(decimal).numerator),
-                             WrittenHundredths(decimal)}));
+        chain.Equals(Joined(
+            {SignOf(decimal.negative, Hundredths(decimal).numerator), WrittenHundredths(decimal)}));
         lines.push_back(Joined({intro, chain.Text()}));
         if (decimal.negative) {
             AppendWithoutSign(lines);
@@ -202,8 +200,7 @@ std::vector<std::string> PercentageRechenweg(const Conversion& conversion,
     return lines;
 }
 
-std::string PercentageSummary(const Conversion& conversion,
-                              const reading::Percentage& percentage) {
+std::string PercentageSummary(const Conversion& conversion, const reading::Percentage& percentage) {
     Chain summary(WithLongRunsShortened(WithoutBlanksAround(conversion.text)));
     const reading::RepeatingDecimal decimal = DecimalOf(percentage);
     if (std::holds_alternative<reading::PlainDecimal>(percentage.number)) {

@@ -16,7 +16,6 @@ std::string FractionSummary(const Conversion& conversion, const reading::TypedFr
 // The same for a percentage: hundredths (or thousandths) first.
 std::vector<std::string> PercentageRechenweg(const Conversion& conversion,
                                              const reading::Percentage& percentage);
-std::string PercentageSummary(const Conversion& conversion,
-                              const reading::Percentage& percentage);
+std::string PercentageSummary(const Conversion& conversion, const reading::Percentage& percentage);
 
 }  // namespace core

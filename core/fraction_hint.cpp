@@ -18,8 +18,8 @@ constexpr std::uint64_t kLargest32 = std::numeric_limits<std::int32_t>::max();
 
 // The largest q with q² ≤ 10^exponent.
 std::uint64_t RootOfPowerOfTen(std::size_t exponent) {
-    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<long double>(
-        kPowersOfTen[static_cast<std::size_t>(exponent)])));
+    auto root = static_cast<std::uint64_t>(
+        std::sqrt(static_cast<long double>(kPowersOfTen[static_cast<std::size_t>(exponent)])));
     const auto limit = static_cast<std::uint64_t>(kPowersOfTen[exponent]);
     while (root * root > limit) {
         --root;
@@ -49,10 +49,9 @@ std::optional<MeantFraction> FractionMeantBy(const reading::PlainDecimal& number
     // denominators far above the bound, so the open interval and the closed one agree.
     const auto scale = static_cast<std::uint64_t>(kPowersOfTen[places]);
     const std::uint64_t bound = std::min(RootOfPowerOfTen(places - 1), kLargest32);
-    const std::optional<Ratio> meant =
-        SimplestFractionBetween({.numerator = typed == 0 ? 0 : 2 * typed - 1, .denominator = 2 * scale}
-,
-                                {.numerator = 2 * typed + 1, .denominator = 2 * scale}, bound);
+    const std::optional<Ratio> meant = SimplestFractionBetween(
+        {.numerator = typed == 0 ? 0 : 2 * typed - 1, .denominator = 2 * scale},
+        {.numerator = 2 * typed + 1, .denominator = 2 * scale}, bound);
     if (!meant || meant->numerator == 0 || meant->numerator > kLargest32) {
         return std::nullopt;
     }

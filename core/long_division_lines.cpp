@@ -59,8 +59,8 @@ std::uint64_t WithoutTwosAndFives(std::uint64_t n) {
 // The steps, and where the remainder came back or the division ended.
 void AppendSteps(std::vector<std::string>& lines, std::uint64_t numerator,
                  std::uint64_t denominator) {
-    lines.push_back(Joined({"Schriftlich dividieren, ", Digits(numerator), " durch ",
-                            Digits(denominator), ":"}));
+    lines.push_back(Joined(
+        {"Schriftlich dividieren, ", Digits(numerator), " durch ", Digits(denominator), ":"}));
     std::uint64_t remainder = numerator % denominator;
     lines.push_back(Joined({Digits(numerator), " : ", Digits(denominator), " = ",
                             Digits(numerator / denominator), " Rest ", Digits(remainder)}));
@@ -76,10 +76,9 @@ void AppendSteps(std::vector<std::string>& lines, std::uint64_t numerator,
                                 Digits(dividend / denominator), " Rest ", Digits(remainder)}));
         const auto [seen, isNew] = placeOf.emplace(remainder, place);
         if (!isNew) {
-            lines.push_back(Joined({"Den Rest ", Digits(remainder),
-                                    " gab es schon: Die Ziffern ab der ",
-                                    Digits(seen->second + 1),
-                                    ". Nachkommastelle wiederholen sich."}));
+            lines.push_back(
+                Joined({"Den Rest ", Digits(remainder), " gab es schon: Die Ziffern ab der ",
+                        Digits(seen->second + 1), ". Nachkommastelle wiederholen sich."}));
             return;
         }
     }
@@ -96,15 +95,15 @@ void AppendLongDivision(std::vector<std::string>& lines, const FractionResult& f
     }
     const std::uint64_t numerator = std::llabs(std::int64_t{fraction.numerator});
     AppendSteps(lines, numerator, denominator);
-    const DecimalExpansion expansion = ExpansionOf(static_cast<std::int64_t>(numerator),
-                                                   static_cast<std::int64_t>(denominator));
+    const DecimalExpansion expansion =
+        ExpansionOf(static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator));
     const std::string decimal = WrittenDecimal(expansion, separator);
     lines.push_back(Joined({WrittenFraction(static_cast<std::int64_t>(numerator),
                                             static_cast<std::int64_t>(denominator)),
                             " = ", decimal}));
 
-    lines.push_back(Joined({"Der gekürzte Nenner zerlegt in Primfaktoren: ",
-                            Factorised(denominator), "."}));
+    lines.push_back(
+        Joined({"Der gekürzte Nenner zerlegt in Primfaktoren: ", Factorised(denominator), "."}));
     lines.emplace_back(
         "Regel: Die Division endet genau dann, wenn der gekürzte Nenner nur die Primfaktoren 2 "
         "und 5 hat.");
@@ -113,15 +112,17 @@ void AppendLongDivision(std::vector<std::string>& lines, const FractionResult& f
         return;
     }
     const bool pure = expansion.preperiod.empty();
-    lines.push_back(Joined({decimal, pure ? " ist rein periodisch." : " ist gemischt periodisch."}));
+    lines.push_back(
+        Joined({decimal, pure ? " ist rein periodisch." : " ist gemischt periodisch."}));
     if (!pure) {
         lines.push_back(Joined({"Die Vorperiode hat ", Places(expansion.preperiod.size())}));
         lines.emplace_back(
             "So viele Ziffern, wie der größere Exponent von 2 und 5 im gekürzten Nenner angibt.");
     }
     lines.push_back(Joined({"Die Periode hat ", Places(expansion.periodLength)}));
-    lines.push_back(Joined({"So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch ",
-                            Digits(WithoutTwosAndFives(denominator)), " teilbar ist."}));
+    lines.push_back(
+        Joined({"So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch ",
+                Digits(WithoutTwosAndFives(denominator)), " teilbar ist."}));
 }
 
 }  // namespace core

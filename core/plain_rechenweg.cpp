@@ -167,9 +167,9 @@ void AppendHints(std::vector<std::string>& lines, const Conversion& conversion,
     const std::string typed = WithLongRunsShortened(WithoutBlanksAround(number.text));
     const std::string fraction = WrittenFraction(rounded);
     const std::size_t places = number.fractionDigits.size();
-    lines.push_back(Joined({"Hinweis: Auf ", std::to_string(places),
-                            " Nachkommastellen gerundet ergibt auch ", fraction,
-                            " die getippten Ziffern."}));
+    lines.push_back(
+        Joined({"Hinweis: Auf ", std::to_string(places), " Nachkommastellen gerundet ergibt auch ",
+                fraction, " die getippten Ziffern."}));
     // Where the typed number is exactly the fraction, the single rounded it, and the hint
     // shows how to type it exactly.
     Chain chain(fraction);

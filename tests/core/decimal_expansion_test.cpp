@@ -54,9 +54,9 @@ TEST(DecimalExpansionTest, MatchesSlowDivisionForEveryDenominatorUpTo3000) {
 // Beyond the slow division's reach: the length has the defining property, 10^L ≡ 1 and no
 // prime divisor of L gives 1 as well.
 TEST(DecimalExpansionTest, LongPeriodsNear2To31HaveTheirDefiningProperty) {
-    for (const std::uint64_t q : {2147483647ULL, 2147483629ULL, 2147483587ULL, 2147483646ULL,
-                                  2147483645ULL, 2147483643ULL, 1999999973ULL, 2147480000ULL,
-                                  1879048192ULL /* 7 · 2^28 */, 1220703125ULL /* 5^13 */}) {
+    for (const std::uint64_t q :
+         {2147483647ULL, 2147483629ULL, 2147483587ULL, 2147483646ULL, 2147483645ULL, 2147483643ULL,
+          1999999973ULL, 2147480000ULL, 1879048192ULL /* 7 · 2^28 */, 1220703125ULL /* 5^13 */}) {
         SCOPED_TRACE(q);
         const core::PeriodLengths lengths = core::PeriodLengthsOf(q);
         EXPECT_EQ(lengths.preperiod, reference::PreperiodOf(q));
@@ -81,11 +81,10 @@ TEST(DecimalExpansionTest, WritesThePeriodInParentheses) {
     EXPECT_EQ(reference::DigitsOf(1, 2147483629, 2147483628 - 3, 4), "7531");
     const FractionResult seventh{.numerator = 1, .denominator = 7};
     EXPECT_EQ(WrittenDecimal(PercentExpansionOf(seventh), ","), "14,(285714)");
-    EXPECT_EQ(WrittenDecimal(PercentExpansionOf({.numerator = 3, .denominator = 8}), ","),
-              "37,5");
-    EXPECT_EQ(WrittenDecimal(PercentExpansionOf({.numerator = -2147483647 - 1, .denominator = 1}),
-                             ","),
-              "-214748364800");
+    EXPECT_EQ(WrittenDecimal(PercentExpansionOf({.numerator = 3, .denominator = 8}), ","), "37,5");
+    EXPECT_EQ(
+        WrittenDecimal(PercentExpansionOf({.numerator = -2147483647 - 1, .denominator = 1}), ","),
+        "-214748364800");
 }
 
 TEST(DecimalExpansionTest, GivesTheClipboardNoPeriodBeyondItsLimit) {
@@ -113,13 +112,13 @@ TEST(FractionHintTest, NamesTheSimplestFractionWithinTheBound) {
         {"71,47058824", {.numerator = 1215, .denominator = 17}},
         {"-0,143", {.numerator = -1, .denominator = 7}},
         {"0,125", {.numerator = 1, .denominator = 8}},  // the result itself: left to the caller
-        {"0,7", {.denominator = 0}},                     // too few digits
-        {"0,123", {.denominator = 0}},                   // 7/57 is above the bound
-        {"3,14159", {.denominator = 0}},                 // 355/113 is above it
-        {"1,414", {.denominator = 0}},                   // 41/29 is above it
-        {"0,143e0", {.denominator = 0}},                 // an exponent
-        {"0,000", {.denominator = 0}},                   // no fraction but 0
-        {"1234567890,12345678", {.denominator = 0}},     // more than 18 digits
+        {"0,7", {.denominator = 0}},                    // too few digits
+        {"0,123", {.denominator = 0}},                  // 7/57 is above the bound
+        {"3,14159", {.denominator = 0}},                // 355/113 is above it
+        {"1,414", {.denominator = 0}},                  // 41/29 is above it
+        {"0,143e0", {.denominator = 0}},                // an exponent
+        {"0,000", {.denominator = 0}},                  // no fraction but 0
+        {"1234567890,12345678", {.denominator = 0}},    // more than 18 digits
     };
     for (const HintCase& c : cases) {
         SCOPED_TRACE(c.typed);

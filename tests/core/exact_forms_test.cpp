@@ -39,9 +39,9 @@ TEST_P(ExactFormTest, GivesTheExactFraction) {
     EXPECT_EQ(expected.value,
               (reference::Fraction{.numerator = c.numerator, .denominator = c.denominator}))
         << "the table disagrees with the reference";
-    EXPECT_EQ(FractionOfText(c.text, U','),
-              (FractionResult{
-                  .zeroInput = c.numerator == 0, .numerator = c.numerator, .denominator = c.denominator}));
+    EXPECT_EQ(FractionOfText(c.text, U','), (FractionResult{.zeroInput = c.numerator == 0,
+                                                            .numerator = c.numerator,
+                                                            .denominator = c.denominator}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Anything else with a form's mark is no number, with the message of any other text.
 TEST(ExactFormTest, AnythingElseIsNoNumber) {
     const std::string refused[] = {
-        "1/3/4", "0,5/2", "2 5/4", "2 4/4", "3/", "/4", "/", "2 3/4 %", "3/4 %", "3/-4",
-        "- 3/4", "3/4e2", "3\t/4", "\t3/4", "3 /4\t", "a/b", "2 3 4/5", "2,5 1/2", "%",
-        " %", "5 %%", "5 % %", "(3) %", "0,(3 %", "5 \u2030 %", "3/4/", "1e2/3",
+        "1/3/4", "0,5/2", "2 5/4", "2 4/4", "3/",    "/4",     "/",          "2 3/4 %", "3/4 %",
+        "3/-4",  "- 3/4", "3/4e2", "3\t/4", "\t3/4", "3 /4\t", "a/b",        "2 3 4/5", "2,5 1/2",
+        "%",     " %",    "5 %%",  "5 % %", "(3) %", "0,(3 %", "5 \u2030 %", "3/4/",    "1e2/3",
     };
     for (const std::string& text : refused) {
         SCOPED_TRACE(text);
@@ -100,9 +100,10 @@ TEST(ExactFormTest, ADenominatorOfZeroCannotDivide) {
 // A result beyond 32 bits after reducing gets the message of a decimal beyond them.
 TEST(ExactFormTest, AResultBeyond32BitsIsAnInvalidOperation) {
     const std::string refused[] = {
-        "1/2147483648", "2147483648/1", "4294967296/2", "-4294967298/2", "1 1/2147483647",
-        std::string(40, '1') + "/" + std::string(41, '3'), "2147483648 1/2", "0,0000000001 %",
-        "1e-400 %", "0,(1234567891) %", "214748364800 %",
+        "1/2147483648",     "2147483648/1",   "4294967296/2",
+        "-4294967298/2",    "1 1/2147483647", std::string(40, '1') + "/" + std::string(41, '3'),
+        "2147483648 1/2",   "0,0000000001 %", "1e-400 %",
+        "0,(1234567891) %", "214748364800 %",
     };
     for (const std::string& text : refused) {
         SCOPED_TRACE(text);
@@ -136,11 +137,11 @@ TEST(ExactFormTest, ReducesRandomBigTerms) {
         SCOPED_TRACE(text);
         const reference::ExactForm expected = reference::ReadExactForm(text, ",");
         ASSERT_EQ(expected.kind, Kind::kValue);
-        EXPECT_EQ(FractionOfText(text, U','),
-                  (FractionResult{.zeroInput = p == 0,
-                                  .numerator = static_cast<std::int32_t>(expected.value.numerator),
-                                  .denominator =
-                                      static_cast<std::int32_t>(expected.value.denominator)}));
+        EXPECT_EQ(
+            FractionOfText(text, U','),
+            (FractionResult{.zeroInput = p == 0,
+                            .numerator = static_cast<std::int32_t>(expected.value.numerator),
+                            .denominator = static_cast<std::int32_t>(expected.value.denominator)}));
     }
 }
 

@@ -142,16 +142,16 @@ TEST(RechenwegTextTest, ReadsAsAtSchool) {
     const std::string shortRule =
         "Kurzform: eine 9 für jede Ziffer der Periode, eine 0 für jede Ziffer zwischen Komma "
         "und Periode:";
-    EXPECT_EQ(RechenwegOf(ConvertText("0,1(6)", U',')),
-              (std::vector<std::string>{
-                  "x = 0,1(6) = 0,1666…",
-                  "Mal 10, damit die Periode direkt hinter dem Komma beginnt:", "10x = 1,666…",
-                  "Mal 100, damit die erste Periode vor dem Komma steht:", "100x = 16,666…",
-                  "Subtrahieren: Die Perioden hinter dem Komma fallen weg.",
-                  "100x − 10x = 16 − 1 = 15", "90x = 15", "Geteilt durch 90: x = 15/90",
-                  "ggT(15; 90) = 15", "Gekürzt mit 15: 15/90 = 1/6", shortRule,
-                  "0,1(6) = (16 − 1)/90 = 15/90 = 1/6", "Ergebnis: 0,1(6) = 1/6",
-                  "Als Dezimalzahl und in Prozent: 1/6 = 0,1(6) = 16,(6) %"}));
+    EXPECT_EQ(
+        RechenwegOf(ConvertText("0,1(6)", U',')),
+        (std::vector<std::string>{
+            "x = 0,1(6) = 0,1666…",
+            "Mal 10, damit die Periode direkt hinter dem Komma beginnt:", "10x = 1,666…",
+            "Mal 100, damit die erste Periode vor dem Komma steht:", "100x = 16,666…",
+            "Subtrahieren: Die Perioden hinter dem Komma fallen weg.", "100x − 10x = 16 − 1 = 15",
+            "90x = 15", "Geteilt durch 90: x = 15/90", "ggT(15; 90) = 15",
+            "Gekürzt mit 15: 15/90 = 1/6", shortRule, "0,1(6) = (16 − 1)/90 = 15/90 = 1/6",
+            "Ergebnis: 0,1(6) = 1/6", "Als Dezimalzahl und in Prozent: 1/6 = 0,1(6) = 16,(6) %"}));
 }
 
 // The other direction: a mixed number made improper, reduced, then divided out in writing
@@ -160,23 +160,32 @@ TEST(RechenwegTextTest, DividesAsAtSchool) {
     const std::string rule =
         "Regel: Die Division endet genau dann, wenn der gekürzte Nenner nur die Primfaktoren 2 "
         "und 5 hat.";
-    EXPECT_EQ(RechenwegOf(ConvertText("-1 2/12", U',')),
-              (std::vector<std::string>{
-                  "Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.",
-                  "Ganze mal Nenner plus Zähler: 1 · 12 + 2 = 14", "Als Bruch: 1 2/12 = 14/12",
-                  "ggT(14; 12) = 2", "Gekürzt mit 2: 14/12 = 7/6",
-                  "Schriftlich dividieren, 7 durch 6:", "7 : 6 = 1 Rest 1", "10 : 6 = 1 Rest 4",
-                  "40 : 6 = 6 Rest 4",
-                  "Den Rest 4 gab es schon: Die Ziffern ab der 2. Nachkommastelle wiederholen sich.",
-                  "7/6 = 1,1(6)", "Der gekürzte Nenner zerlegt in Primfaktoren: 2 · 3.", rule,
-                  "1,1(6) ist gemischt periodisch.", "Die Vorperiode hat 1 Ziffer.",
-                  "So viele Ziffern, wie der größere Exponent von 2 und 5 im gekürzten Nenner "
-                  "angibt.",
-                  "Die Periode hat 1 Ziffer.",
-                  "So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch 3 "
-                  "teilbar ist.",
-                  "Ergebnis: -1 2/12 = -7/6", "Als gemischte Zahl: -7/6 = -1 1/6",
-                  "Als Dezimalzahl und in Prozent: -7/6 = -1,1(6) = -116,(6) %"}));
+    EXPECT_EQ(
+        RechenwegOf(ConvertText("-1 2/12", U',')),
+        (std::vector<std::string>{
+            "Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.",
+            "Ganze mal Nenner plus Zähler: 1 · 12 + 2 = 14",
+            "Als Bruch: 1 2/12 = 14/12",
+            "ggT(14; 12) = 2",
+            "Gekürzt mit 2: 14/12 = 7/6",
+            "Schriftlich dividieren, 7 durch 6:",
+            "7 : 6 = 1 Rest 1",
+            "10 : 6 = 1 Rest 4",
+            "40 : 6 = 6 Rest 4",
+            "Den Rest 4 gab es schon: Die Ziffern ab der 2. Nachkommastelle wiederholen sich.",
+            "7/6 = 1,1(6)",
+            "Der gekürzte Nenner zerlegt in Primfaktoren: 2 · 3.",
+            rule,
+            "1,1(6) ist gemischt periodisch.",
+            "Die Vorperiode hat 1 Ziffer.",
+            "So viele Ziffern, wie der größere Exponent von 2 und 5 im gekürzten Nenner "
+            "angibt.",
+            "Die Periode hat 1 Ziffer.",
+            "So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch 3 "
+            "teilbar ist.",
+            "Ergebnis: -1 2/12 = -7/6",
+            "Als gemischte Zahl: -7/6 = -1 1/6",
+            "Als Dezimalzahl und in Prozent: -7/6 = -1,1(6) = -116,(6) %"}));
     EXPECT_EQ(SummaryOf(ConvertText("6/8", U',')), "6/8 = 3/4 = 0,75");
     EXPECT_EQ(SummaryOf(ConvertText("12,5 %", U',')), "12,5 % = 125/1000 = 1/8 = 0,125");
 }

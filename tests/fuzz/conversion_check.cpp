@@ -75,8 +75,8 @@ std::string CheckExactForm(std::string_view text, char32_t separator,
         if (result.numerator != expected.value.numerator ||
             result.denominator != expected.value.denominator ||
             result.zeroInput != (expected.value.numerator == 0)) {
-            return "exact form: " + show({result.numerator, result.denominator}) +
-                   ", reference " + show(expected.value);
+            return "exact form: " + show({result.numerator, result.denominator}) + ", reference " +
+                   show(expected.value);
         }
     } catch (const reading::EConvertError& error) {
         if (expected.kind != Kind::kRefused) {
@@ -98,7 +98,8 @@ std::string CheckExactForm(std::string_view text, char32_t separator,
 }  // namespace
 
 std::string CheckConversion(std::string_view text, char32_t separator) {
-    const reference::ExactForm exact = reference::ReadExactForm(text, reading::EncodeUtf8(separator));
+    const reference::ExactForm exact =
+        reference::ReadExactForm(text, reading::EncodeUtf8(separator));
     if (exact.kind != reference::ExactForm::Kind::kNone) {
         return CheckExactForm(text, separator, exact);
     }

@@ -170,7 +170,8 @@ void AppendFraction(const BigInt& numerator, const BigInt& denominator,
                     std::vector<std::string>& numbers) {
     numbers.push_back(reference::ToDigits(numerator));
     numbers.push_back(reference::ToDigits(denominator));
-    numbers.push_back(reference::ToDigits(reference::GreatestCommonDivisor(numerator, denominator)));
+    numbers.push_back(
+        reference::ToDigits(reference::GreatestCommonDivisor(numerator, denominator)));
 }
 
 // For a typed fraction or mixed number, its improper fraction and ggT; for a percentage, its
@@ -187,8 +188,8 @@ void AppendExactFormNumbers(std::string_view typed, std::string_view separator,
         const std::size_t blank = front.find(' ');
         const BigInt whole =
             reference::FromDigits(blank == std::string::npos ? "0" : front.substr(0, blank));
-        const BigInt numerator = reference::FromDigits(
-            blank == std::string::npos ? front : front.substr(blank + 1));
+        const BigInt numerator =
+            reference::FromDigits(blank == std::string::npos ? front : front.substr(blank + 1));
         const BigInt denominator = reference::FromDigits(text.substr(slash + 1));
         AppendFraction(Sum(Product(whole, denominator), numerator), denominator, numbers);
         return;
@@ -562,9 +563,10 @@ class TermReader {
         if (open == std::string_view::npos || open > close) {
             return std::nullopt;
         }
-        const std::string tail(text_.substr(ellipsis + kEllipsis.size(),
-                                            open - ellipsis - kEllipsis.size()));
-        const std::uint64_t count = std::stoull(std::string(text_.substr(open + 2, close - open - 2)));
+        const std::string tail(
+            text_.substr(ellipsis + kEllipsis.size(), open - ellipsis - kEllipsis.size()));
+        const std::uint64_t count =
+            std::stoull(std::string(text_.substr(open + 2, close - open - 2)));
         for (const long scale : {0L, 2L, 3L}) {
             const Rational candidate = Times(*context_.before, PowerOfTen(scale));
             const auto p = candidate.numerator.ToInt64();
@@ -894,8 +896,8 @@ bool RoundsToTheTyped(const Expected& expected, const reference::Fraction& fract
 
 bool WithinTheHintsBound(const Expected& expected, const reference::Fraction& fraction) {
     const std::optional<TypedPlaces> typed = TypedForTheHint(expected);
-    return typed && i128{fraction.denominator} * fraction.denominator <=
-                        TenToThe(typed->places - 1);
+    return typed &&
+           i128{fraction.denominator} * fraction.denominator <= TenToThe(typed->places - 1);
 }
 
 // Whether the rounded hint belongs, by trying every denominator up to the bound; nothing
@@ -989,9 +991,9 @@ std::vector<std::string> CheckRechenweg(const std::vector<std::string>& physical
             // A typed fraction already in lowest terms is its own result.
             const bool alone = values.empty() && ChainOf(line) == expected.resultText &&
                                Compare(Of(expected.typed), expected.result) == 0;
-            if (!alone && (values.size() != 2 || Compare(Of(values[0]), Of(expected.typed)) != 0 ||
-                           links[1].term != expected.resultText ||
-                           links[1].rounded != expected.rounded)) {
+            if (!alone &&
+                (values.size() != 2 || Compare(Of(values[0]), Of(expected.typed)) != 0 ||
+                 links[1].term != expected.resultText || links[1].rounded != expected.rounded)) {
                 problem(Joined({"does not join the typed number to ", expected.resultText,
                                 expected.rounded ? " by \"≈\"" : " by \"=\""}));
             }

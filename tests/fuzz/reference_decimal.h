@@ -38,8 +38,8 @@ std::optional<Fraction> ExactFraction(const DecimalNumber& number);
 // front belongs to the whole), or a decimal followed by "%" or "‰".
 struct ExactForm {
     enum class Kind {
-        kNone,      // no such form: the text is read as a decimal
-        kRefused,   // the form's mark without the form
+        kNone,     // no such form: the text is read as a decimal
+        kRefused,  // the form's mark without the form
         kZeroDivide,
         kTooLarge,  // the value in lowest terms does not fit 32-bit integers
         kValue,

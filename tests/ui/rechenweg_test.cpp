@@ -182,9 +182,9 @@ class RechenwegTest : public QObject {
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
         Convert(*form, QStringLiteral("1/2147483629"));
         QVERIFY(!form->act_dezimalzahlKopieren->isEnabled());
-        QCOMPARE(form->act_dezimalzahlKopieren->toolTip(),
-                 QStringLiteral(
-                     "Die Periode hat 2147483628 Ziffern, zu viele für die Zwischenablage."));
+        QCOMPARE(
+            form->act_dezimalzahlKopieren->toolTip(),
+            QStringLiteral("Die Periode hat 2147483628 Ziffern, zu viele für die Zwischenablage."));
         Convert(*form, QStringLiteral("1/7"));
         QVERIFY(form->act_dezimalzahlKopieren->isEnabled());
         QCOMPARE(form->act_dezimalzahlKopieren->toolTip(), QStringLiteral("Dezimalzahl kopieren"));

@@ -458,8 +458,8 @@ class TForm1Test : public QObject {
         MessageBoxWatcher boxes;
         Convert(QStringLiteral("0,1(6)"));
         QCOMPARE(Output(), QStringLiteral("1/6"));
-        for (const QString& example : {QStringLiteral("3/8"), QStringLiteral("2 3/4"),
-                                       QStringLiteral("12,5 %")}) {
+        for (const QString& example :
+             {QStringLiteral("3/8"), QStringLiteral("2 3/4"), QStringLiteral("12,5 %")}) {
             QVERIFY(hint.contains(example));
             Convert(example);
             QVERIFY(boxes.seen.isEmpty());
