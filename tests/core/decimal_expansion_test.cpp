@@ -95,7 +95,7 @@ TEST(DecimalExpansionTest, GivesTheClipboardNoPeriodBeyondItsLimit) {
 }
 
 struct HintCase {
-    const char* typed;
+    const char* typed = nullptr;
     FractionResult meant;  // denominator 0 for none
 };
 

@@ -86,7 +86,7 @@ bool IsPeriodLength(std::uint64_t q, std::uint64_t length) {
 }
 
 std::string DigitsOf(std::uint64_t p, std::uint64_t q, std::uint64_t place, std::uint64_t count) {
-    std::uint64_t remainder = static_cast<std::uint64_t>(u128{p % q} * TenToThe(place - 1, q) % q);
+    auto remainder = static_cast<std::uint64_t>(u128{p % q} * TenToThe(place - 1, q) % q);
     std::string digits;
     for (std::uint64_t i = 0; i < count; ++i) {
         remainder *= 10;

@@ -717,14 +717,14 @@ bool IsExactForm(std::string_view trimmed) {
 // mixed number.
 std::string Normalised(std::string_view trimmed) {
     std::string text;
-    for (std::size_t i = 0; i < trimmed.size(); ++i) {
-        if (trimmed[i] == ' ' && (text.ends_with(' ') || text.ends_with('/'))) {
+    for (const char c : trimmed) {
+        if (c == ' ' && (text.ends_with(' ') || text.ends_with('/'))) {
             continue;
         }
-        if (trimmed[i] == '/' && text.ends_with(' ')) {
+        if (c == '/' && text.ends_with(' ')) {
             text.pop_back();
         }
-        text += trimmed[i];
+        text += c;
     }
     return text;
 }
