@@ -103,7 +103,7 @@ TApplication::TApplication(int& argc, char** argv)
     LoadIconResource();
 #ifdef Q_OS_WIN
     settingsChangeFilter_ = std::make_unique<SettingsChangeFilter>(
-        [this] { decimalSeparator_ = UserDecimalSeparator(); });
+        [this] { SetDecimalSeparator(UserDecimalSeparator()); });
     installNativeEventFilter(settingsChangeFilter_.get());
 #endif
 }
@@ -124,9 +124,16 @@ void TApplication::HandleException(const std::exception& error) {
 
 bool TApplication::event(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
-        decimalSeparator_ = DecimalSeparatorOf(QLocale());
+        SetDecimalSeparator(DecimalSeparatorOf(QLocale()));
     }
     return QApplication::event(event);
+}
+
+void TApplication::SetDecimalSeparator(char32_t separator) {
+    if (separator != decimalSeparator_) {
+        decimalSeparator_ = separator;
+        emit DecimalSeparatorChanged();
+    }
 }
 
 TApplication& Application() {

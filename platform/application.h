@@ -36,10 +36,16 @@ class TApplication : public QApplication {
     void Dispatch(const std::function<void()>& handler);
     void HandleException(const std::exception& error);
 
+  signals:
+    // The user's regional settings now give another decimal separator.
+    void DecimalSeparatorChanged();
+
   protected:
     bool event(QEvent* event) override;
 
   private:
+    void SetDecimalSeparator(char32_t separator);
+
     QString title_;
     QTranslator qtGermanTexts_;
     char32_t decimalSeparator_ = U'.';

@@ -42,6 +42,21 @@ TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
         box->installEventFilter(this);
     }
     QAccessible::installActivationObserver(this);
+    ExplainInput();
+    connect(&platform::Application(), &platform::TApplication::DecimalSeparatorChanged, this,
+            &TForm1::ExplainInput);
+}
+
+// The examples in the input box's tooltip are written with the separator it reads.
+void TForm1::ExplainInput() {
+    const char32_t separator = platform::Application().DecimalSeparator();
+    const QString hint =
+        QStringLiteral(
+            "Dezimalzahl, z. B. 0{,}75 – eine Periode in Klammern: 0{,}1(6). Auch ein "
+            "Bruch (3/8), eine gemischte Zahl (2 3/4) oder Prozent (12{,}5 %).")
+            .replace(QStringLiteral("{,}"), QString::fromUcs4(&separator, 1));
+    inp_Dezimalzahl->setToolTip(hint);
+    inp_Dezimalzahl->setAccessibleDescription(hint);
 }
 
 TForm1::~TForm1() {

@@ -63,6 +63,7 @@ class TForm1 : public platform::TForm, private Ui::TForm1, private QAccessible::
     void ShowResult(QByteArray text, char32_t decimalSeparator,
                     const core::FractionResult& fraction);
     void ForgetResult();
+    void ExplainInput();
     void OfferDecimal();
     core::Conversion ShownConversion() const;
     QString RechenwegText() const;

@@ -480,6 +480,12 @@ class TForm1Test : public QObject {
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         AnnounceLocaleChange();
+        // The tooltip's examples are what the box now reads.
+        const QString hint = form->inp_Dezimalzahl->toolTip();
+        for (const char* example : {"z. B. 0.75 ", "0.1(6)", "(12.5 %)"}) {
+            QVERIFY2(hint.contains(QLatin1String(example)), qPrintable(hint));
+        }
+        QCOMPARE(form->inp_Dezimalzahl->accessibleDescription(), hint);
         MessageBoxWatcher boxes;
         Convert(QStringLiteral("0.75"));
         QCOMPARE(Output(), QStringLiteral("3/4"));
@@ -487,6 +493,7 @@ class TForm1Test : public QObject {
 
         QLocale::setDefault(previous);
         AnnounceLocaleChange();
+        QVERIFY(form->inp_Dezimalzahl->toolTip().contains(QStringLiteral("(12,5 %)")));
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen.front().text, ShownRefusalOf(QStringLiteral("0,5")));
         QCOMPARE(Output(), QStringLiteral("3/4"));
