@@ -176,6 +176,25 @@ try {
   assert.equal(await result(english), "3/4", "0.75 in English");
   console.log("en-US: 0.75 gave 3/4");
   await english.context.close();
+
+  // Without WebGL the page says in German what to do.
+  const withoutWebGL = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-background-networking", "--disable-component-update",
+           "--disable-sync", "--no-first-run", "--disable-webgl", "--disable-3d-apis"],
+  });
+  try {
+    const tab = await withoutWebGL.newPage();
+    await tab.goto(address);
+    await tab.waitForFunction(() => document.getElementById("status").textContent.includes("WebGL"),
+                              null, { timeout: 30000 });
+    assert.equal(await tab.evaluate(() => document.getElementById("status").textContent),
+      "Dezimalbruch braucht WebGL, das dieser Browser gerade nicht anbietet. Bitte die " +
+      "Hardwarebeschleunigung einschalten oder einen anderen Browser verwenden.");
+    console.log("without WebGL: the page said so in German");
+  } finally {
+    await withoutWebGL.close();
+  }
 } finally {
   await browser.close();
   server.close();
