@@ -137,8 +137,6 @@ try {
   assert.equal(await result(german), "3/4", "0,75");
   await convert(german, "0,(3)");
   assert.equal(await result(german), "1/3", "0,(3)");
-  await convert(german, "2 3/4");
-  assert.equal(await result(german), "11/4", "2 3/4");
 
   await convert(german, "drei");
   assert.equal(await box(german), saying("'drei' ist kein gültiger Gleitkommawert."));
@@ -147,6 +145,8 @@ try {
   await convert(german, "0");
   assert.equal(await box(german), saying("0 ist nicht."));
   assert.equal(await result(german), "0/1", "the boxes after a zero");
+  await convert(german, "2 3/4");
+  assert.equal(await result(german), "11/4", "2 3/4");
 
   // The Rechenweg in its window, its text copied from there.
   await convert(german, "0,75");
