@@ -17,33 +17,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void BM_ClickHandler(benchmark::State& state) {
+void BM_ClickHandler(benchmark::State& state, const QString& text, const QString& denominator) {
     TForm1 form;
     form.show();
-    form.inp_Dezimalzahl->setText(QStringLiteral("0,75"));
+    form.inp_Dezimalzahl->setText(text);
     for (auto _ : state) {
         form.cmd_berechnenClick();
     }
-    if (form.inp_nenner->text() != QStringLiteral("4")) {
-        state.SkipWithError("the handler did not convert 0,75");
+    if (form.inp_nenner->text() != denominator) {
+        state.SkipWithError("the handler did not convert the text");
     }
 }
-BENCHMARK(BM_ClickHandler)->Unit(benchmark::kMicrosecond);
-
+BENCHMARK_CAPTURE(BM_ClickHandler, plain, QStringLiteral("0,75"), QStringLiteral("4"))
+    ->Unit(benchmark::kMicrosecond);
 // The fraction with the longest period: the click names its decimal's period length, which
 // number theory gives without writing the 2147483628 digits out.
-void BM_ClickOnTheLongestPeriod(benchmark::State& state) {
-    TForm1 form;
-    form.show();
-    form.inp_Dezimalzahl->setText(QStringLiteral("1/2147483629"));
-    for (auto _ : state) {
-        form.cmd_berechnenClick();
-    }
-    if (form.inp_nenner->text() != QStringLiteral("2147483629")) {
-        state.SkipWithError("the handler did not read 1/2147483629");
-    }
-}
-BENCHMARK(BM_ClickOnTheLongestPeriod)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickHandler, the_longest_period, QStringLiteral("1/2147483629"),
+                  QStringLiteral("2147483629"))
+    ->Unit(benchmark::kMicrosecond);
 
 // Notes when a dialog of the given class first paints itself, then closes it.
 class FirstPaintOf : public QObject {

@@ -70,13 +70,20 @@ sleep 0.5
 numerator=$(text_of_box_at "$form" $(at 144 50))
 denominator=$(text_of_box_at "$form" $(at 144 90))
 [ "$numerator/$denominator" = "3/4" ] || fail "0,75 gave $numerator/$denominator, expected 3/4"
-xdotool mousemove --window "$form" $(at 40 50) click 1 key ctrl+a
-xdotool type --delay 30 '0,1(6)'
-xdotool mousemove --window "$form" $(at 92 132) click 1
-sleep 0.5
-numerator=$(text_of_box_at "$form" $(at 144 50))
-denominator=$(text_of_box_at "$form" $(at 144 90))
-[ "$numerator/$denominator" = "1/6" ] || fail "0,1(6) gave $numerator/$denominator, expected 1/6"
+
+# Types a text into the input box in place of what it held, clicks "berechnen" and checks
+# the fraction in the result boxes.
+expect_fraction() {
+    local numerator denominator
+    xdotool mousemove --window "$form" $(at 40 50) click 1 key ctrl+a
+    xdotool type --delay 30 "$1"
+    xdotool mousemove --window "$form" $(at 92 132) click 1
+    sleep 0.5
+    numerator=$(text_of_box_at "$form" $(at 144 50))
+    denominator=$(text_of_box_at "$form" $(at 144 90))
+    [ "$numerator/$denominator" = "$2" ] || fail "$1 gave $numerator/$denominator, expected $2"
+}
+expect_fraction '0,1(6)' 1/6
 
 # Ctrl+R opens the Rechenweg in a window of its own; Tab leads to "Kopieren".
 xdotool key ctrl+r
@@ -94,13 +101,7 @@ xdotool key Escape
 rechenweg_closed() { ! xdotool search --onlyvisible --name '^Rechenweg$'; }
 wait_for rechenweg_closed || fail "Escape did not close the Rechenweg"
 xdotool windowactivate --sync "$form" 2>/dev/null
-xdotool mousemove --window "$form" $(at 40 50) click 1 key ctrl+a
-xdotool type --delay 30 '2 3/4'
-xdotool mousemove --window "$form" $(at 92 132) click 1
-sleep 0.5
-numerator=$(text_of_box_at "$form" $(at 144 50))
-denominator=$(text_of_box_at "$form" $(at 144 90))
-[ "$numerator/$denominator" = "11/4" ] || fail "2 3/4 gave $numerator/$denominator, expected 11/4"
+expect_fraction '2 3/4' 11/4
 
 # A box captioned with the program's name, its text, and one button, OK.
 box_saying() {

@@ -53,20 +53,21 @@ xdotool key Escape
 rechenweg_closed() { ! xdotool search --onlyvisible --name '^Rechenweg$'; }
 wait_for rechenweg_closed || fail "Escape did not close the Rechenweg"
 xdotool windowactivate --sync "$window" 2>/dev/null
-xdotool mousemove --window "$window" 40 50 click 1 key ctrl+a
-xdotool type --delay 30 '0,(3)'
-xdotool mousemove --window "$window" 92 132 click 1
-sleep 0.3
-numerator=$(text_of_box_at "$window" 144 50)
-denominator=$(text_of_box_at "$window" 144 90)
-[ "$numerator/$denominator" = "1/3" ] || fail "0,(3) gave $numerator/$denominator, expected 1/3"
-xdotool mousemove --window "$window" 40 50 click 1 key ctrl+a
-xdotool type --delay 30 '2 3/4'
-xdotool mousemove --window "$window" 92 132 click 1
-sleep 0.3
-numerator=$(text_of_box_at "$window" 144 50)
-denominator=$(text_of_box_at "$window" 144 90)
-[ "$numerator/$denominator" = "11/4" ] || fail "2 3/4 gave $numerator/$denominator, expected 11/4"
+
+# Types a text into the input box in place of what it held, clicks "berechnen" and checks
+# the fraction in the result boxes.
+expect_fraction() {
+    local numerator denominator
+    xdotool mousemove --window "$window" 40 50 click 1 key ctrl+a
+    xdotool type --delay 30 "$1"
+    xdotool mousemove --window "$window" 92 132 click 1
+    sleep 0.3
+    numerator=$(text_of_box_at "$window" 144 50)
+    denominator=$(text_of_box_at "$window" 144 90)
+    [ "$numerator/$denominator" = "$2" ] || fail "$1 gave $numerator/$denominator, expected $2"
+}
+expect_fraction '0,(3)' 1/3
+expect_fraction '2 3/4' 11/4
 
 # Openbox draws a caption in a window of its own, the widest in the title bar, which sits at
 # the frame's top left inside its border. Saves the caption's pixels, cut to the text.
