@@ -160,6 +160,11 @@ TEST(RechenwegTextTest, DividesAsAtSchool) {
     const std::string rule =
         "Regel: Die Division endet genau dann, wenn der gekürzte Nenner nur die Primfaktoren 2 "
         "und 5 hat.";
+    const std::string preperiodReason =
+        "So viele Ziffern, wie der größere Exponent von 2 und 5 im gekürzten Nenner angibt.";
+    const std::string periodReason =
+        "So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch 3 teilbar "
+        "ist.";
     EXPECT_EQ(
         RechenwegOf(ConvertText("-1 2/12", U',')),
         (std::vector<std::string>{
@@ -178,11 +183,9 @@ TEST(RechenwegTextTest, DividesAsAtSchool) {
             rule,
             "1,1(6) ist gemischt periodisch.",
             "Die Vorperiode hat 1 Ziffer.",
-            "So viele Ziffern, wie der größere Exponent von 2 und 5 im gekürzten Nenner "
-            "angibt.",
+            preperiodReason,
             "Die Periode hat 1 Ziffer.",
-            "So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch 3 "
-            "teilbar ist.",
+            periodReason,
             "Ergebnis: -1 2/12 = -7/6",
             "Als gemischte Zahl: -7/6 = -1 1/6",
             "Als Dezimalzahl und in Prozent: -7/6 = -1,1(6) = -116,(6) %"}));
