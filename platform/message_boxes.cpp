@@ -11,11 +11,17 @@
 #include <QScreen>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/error_text.h"
 
 namespace platform {
 namespace {
+
+std::function<void(const QString&)>& MessageListener() {
+    static std::function<void(const QString&)> listener;
+    return listener;
+}
 
 // Qt sizes a box to its text and gives its caption little room, so window managers cut a
 // short message's caption down to its first letter. Title bars set the caption in bold with
@@ -67,6 +73,9 @@ void RunModal(std::unique_ptr<TMessageBox> box) {
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
     LeaveRoomForTheCaption(*box);
+    if (MessageListener()) {
+        MessageListener()(box->text());
+    }
 #ifdef Q_OS_WASM
     // No window manager hands the keyboard back to the window the box came from.
     QObject::connect(box.get(), &QDialog::finished,
@@ -95,6 +104,10 @@ void ShowErrorBox(const QString& caption, const std::exception& error) {
     const int maxQuoteWidth = box->screen()->availableGeometry().width() / 2;
     box->setText(WithClosingFullStop(ShownErrorText(error, box->fontMetrics(), maxQuoteWidth)));
     RunModal(std::move(box));
+}
+
+void ListenToMessages(std::function<void(const QString&)> listener) {
+    MessageListener() = std::move(listener);
 }
 
 QString WithClosingFullStop(const QString& message) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 
 namespace platform {
 
@@ -14,6 +15,10 @@ void ShowMessage(const QString& caption, const QString& text);
 // The default handler's error box: error icon, the caption, the error's message with a
 // closing full stop, one OK button.
 void ShowErrorBox(const QString& caption, const std::exception& error);
+
+// Hears the text of every box as it opens, in place of the listener before. The browser's
+// canvas gives a screen reader nothing of a box, so the page reads the text out instead.
+void ListenToMessages(std::function<void(const QString&)> listener);
 
 // Appends a full stop when the message's last character sorts after it.
 QString WithClosingFullStop(const QString& message);

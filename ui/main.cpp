@@ -1,6 +1,9 @@
 #include "platform/application.h"
 #include "platform/display_failure_guard.h"
 #include "ui/tform1.h"
+#ifdef Q_OS_WASM
+#include "ui/browser/page_bridge.h"
+#endif
 
 int main(int argc, char* argv[]) {
 #ifdef Q_OS_WASM
@@ -16,6 +19,7 @@ int main(int argc, char* argv[]) {
     TForm1 form;
     Form1 = &form;
 #ifdef Q_OS_WASM
+    ConnectPageToForm(form);
     // In the browser Qt gives a window the whole page unless told otherwise.
     form.showNormal();
 #else

@@ -93,6 +93,7 @@ void TForm1::ShowResult(QByteArray text, char32_t decimalSeparator,
     if (rechenwegDialog_ != nullptr && rechenwegDialog_->isVisible()) {
         rechenwegDialog_->SetRechenweg(RechenwegText());
     }
+    emit ResultChanged();
 }
 
 void TForm1::ForgetResult() {
@@ -105,6 +106,7 @@ void TForm1::ForgetResult() {
     if (rechenwegDialog_ != nullptr) {
         rechenwegDialog_->close();
     }
+    emit ResultChanged();
 }
 
 // The click's conversion again, from the text it read, which the result keeps.
@@ -115,6 +117,9 @@ core::Conversion TForm1::ShownConversion() const {
 }
 
 QString TForm1::RechenwegText() const {
+    if (!shown_) {
+        return {};
+    }
     QString joined;
     for (const std::string& line : core::RechenwegOf(ShownConversion())) {
         joined += FromUtf8(line) + u'\n';
@@ -173,9 +178,13 @@ void TForm1::act_rechenwegAnzeigenTriggered() {
     rechenwegDialog_->activateWindow();
 }
 
+QString TForm1::FractionToCopy() const {
+    return shown_ ? FromUtf8(core::WrittenFraction(shown_->fraction)) : QString();
+}
+
 void TForm1::act_bruchKopierenTriggered() {
     if (shown_) {
-        QGuiApplication::clipboard()->setText(FromUtf8(core::WrittenFraction(shown_->fraction)));
+        QGuiApplication::clipboard()->setText(FractionToCopy());
     }
 }
 
@@ -190,14 +199,19 @@ void TForm1::OfferDecimal() {
                    .arg(period));
 }
 
-void TForm1::act_dezimalzahlKopierenTriggered() {
+// Empty, too, where the period is too long for the clipboard.
+QString TForm1::DecimalToCopy() const {
     if (!shown_) {
-        return;
+        return {};
     }
-    const std::string decimal = core::CompleteDecimal(
-        shown_->fraction, reading::EncodeUtf8(shown_->decimalSeparator), kLongestCopiedPeriod);
-    if (!decimal.empty()) {
-        QGuiApplication::clipboard()->setText(FromUtf8(decimal));
+    return FromUtf8(core::CompleteDecimal(
+        shown_->fraction, reading::EncodeUtf8(shown_->decimalSeparator), kLongestCopiedPeriod));
+}
+
+void TForm1::act_dezimalzahlKopierenTriggered() {
+    const QString decimal = DecimalToCopy();
+    if (!decimal.isEmpty()) {
+        QGuiApplication::clipboard()->setText(decimal);
     }
 }
 

@@ -38,6 +38,18 @@ class TForm1 : public platform::TForm, private Ui::TForm1, private QAccessible::
     // The Rechenweg's window, once it was asked for.
     TRechenwegDialog* RechenwegDialog() const { return rechenwegDialog_; }
 
+    // The result the boxes show, for those who cannot see them: its summary
+    // ("0,75 = 75/100 = 3/4"), its Rechenweg line by line, and what the copy actions put on
+    // the clipboard. All empty while the boxes show no result of the tool's.
+    QString Summary();
+    QString RechenwegText() const;
+    QString FractionToCopy() const;
+    QString DecimalToCopy() const;
+
+  signals:
+    // The boxes show a new result, or no result of the tool's any more.
+    void ResultChanged();
+
   public slots:
     // Bound by name in tform1.ui: the button's click, and the two actions that the result
     // boxes' context menus offer (the Rechenweg also on Ctrl+R).
@@ -66,8 +78,6 @@ class TForm1 : public platform::TForm, private Ui::TForm1, private QAccessible::
     void ExplainInput();
     void OfferDecimal();
     core::Conversion ShownConversion() const;
-    QString RechenwegText() const;
-    QString Summary();
     // The summary as the result boxes' description, where a screen reader may read it.
     void DescribeResult();
     void accessibilityActiveChanged(bool active) override;

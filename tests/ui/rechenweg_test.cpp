@@ -2,13 +2,16 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
 
+#include "platform/message_boxes.h"
 #include "support/form_driver.h"
 #include "support/message_box_watcher.h"
 #include "support/qt_test_main.h"
+#include "support/shown_refusal.h"
 #include "ui/tform1.h"
 #include "ui/trechenwegdialog.h"
 
@@ -290,6 +293,36 @@ class RechenwegTest : public QObject {
             QCOMPARE(box->accessibleDescription(), summary);
             QCOMPARE(SpokenDescriptionOf(box), summary);
         }
+    }
+
+    // What the browser's page shows outside the window: each result and each box's text as
+    // they come, the steps, and what its copy buttons take; nothing once a box is edited.
+    void resultAndMessagesReachThoseWhoCannotSeeTheWindow() {
+        QStringList heard;
+        platform::ListenToMessages([&heard](const QString& text) { heard << text; });
+        QSignalSpy changes(form.get(), &TForm1::ResultChanged);
+        Convert(*form, QStringLiteral("1/7"));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(form->Summary(), QStringLiteral("1/7 = 0,(142857)"));
+        QCOMPARE(form->RechenwegText(), PressCtrlR(form->inp_Dezimalzahl)->Rechenweg());
+        QCOMPARE(form->FractionToCopy(), QStringLiteral("1/7"));
+        QCOMPARE(form->DecimalToCopy(), QStringLiteral("0,(142857)"));
+        {
+            MessageBoxWatcher boxes(Qt::Key_Return);
+            Convert(*form, QStringLiteral("drei"));
+            Convert(*form, QStringLiteral("0"));
+        }
+        QCOMPARE(heard, (QStringList{ShownRefusalOf("drei"), QStringLiteral("0 ist nicht.")}));
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(form->Summary(), QStringLiteral("0 = 0/1"));
+
+        QTest::keyClick(form->inp_nenner, Qt::Key_5);
+        QCOMPARE(changes.size(), 3);
+        for (const QString& shown : {form->Summary(), form->RechenwegText(), form->FractionToCopy(),
+                                     form->DecimalToCopy()}) {
+            QCOMPARE(shown, QString());
+        }
+        platform::ListenToMessages(nullptr);
     }
 
     void buttonTellsOfTheRechenweg() {
