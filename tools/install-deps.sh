@@ -4,7 +4,7 @@
 #   package  make the Debian package with cpack
 #   test     the test command's checks on Linux (tools/test.sh)
 #   windows  build for Windows, and test it under Wine (tools/windows/)
-#   browser  build the page for the browser, and test it in chromium (tools/browser/)
+#   browser  build the page for the browser, and test it in three engines (tools/browser/)
 # Usage: tools/install-deps.sh GROUP...   Installs nothing when all of them are present;
 # uses sudo when not run as root.
 set -euo pipefail
@@ -33,7 +33,9 @@ test=(
 browser=(
     emscripten googletest                           # the page's build and its unit tests
     dpkg-dev                                        # apt-get source, for Qt's source
-    chromium                                        # the page's test
+    chromium firefox-esr webkit2gtk-driver          # the page's test in three engines,
+    python3 python3-websocket                       # driven through their protocols,
+    xvfb xauth locales-all                          # on a display, in German and English
 )
 windows=(
     g++-mingw-w64-x86-64-posix googletest           # the cross build and its tests

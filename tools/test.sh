@@ -3,7 +3,8 @@
 # conversion for a minute, builds and runs every test optimised and then under
 # AddressSanitizer and UndefinedBehaviorSanitizer, runs the analysers, installs the
 # program as tools/run.sh builds it, checks the source tarball, builds the Windows program
-# and tests it under Wine, and builds the page for the browser and tests it in chromium.
+# and tests it under Wine, and builds the page for the browser and tests it in Chromium,
+# Firefox ESR and WebKitGTK.
 # docs/testing.md says what each stage needs and takes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,6 +47,6 @@ run_suite sanitize
 stage "the same program for Windows, cross-built and tested under Wine"
 tools/windows/test.sh
 
-stage "the page for the browser, built and tested under node and in chromium"
+stage "the page for the browser, built and tested under node and in three engines"
 tools/browser/test.sh
 stage "done"

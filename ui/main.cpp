@@ -11,6 +11,10 @@ int main(int argc, char* argv[]) {
     static char programName[] = "dezimalbruch";
     argv[0] = programName;
 #endif
+#ifdef Q_OS_WASM
+    // The page brings up the on-screen keyboard itself; Qt's own way stays out of its way.
+    qputenv("QT_IM_MODULE", "none");
+#endif
     platform::DisplayFailureGuard displayFailure(argv[0]);
     platform::TApplication application(argc, argv);
     displayFailure.Release();

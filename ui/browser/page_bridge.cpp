@@ -4,6 +4,12 @@
 #include <emscripten/val.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <array>
 #include <string>
 
 #include "platform/message_boxes.h"
@@ -51,12 +57,59 @@ std::string DecimalToCopy() {
                : std::string();
 }
 
+// The on-screen keyboard's way in. Qt's own input element for it is put into the page on
+// Android and Apple devices only, and focused after the tap's handler has returned, when
+// Safari no longer opens a keyboard. The page's own field takes its place: the page asks
+// in the tap's handler whether a box to type in lies under the finger, focuses its field,
+// and hands on what is typed there.
+// x and y are CSS pixels from the canvas's top left, the screen's own origin.
+bool TextBoxAt(double x, double y) {
+    const QPoint onScreen(static_cast<int>(x), static_cast<int>(y));
+    const auto* box = qobject_cast<QLineEdit*>(
+        QApplication::widgetAt(QGuiApplication::primaryScreen()->geometry().topLeft() + onScreen));
+    return box != nullptr && !box->isReadOnly() && box->isEnabled();
+}
+
+void TypeText(const std::string& text) {
+    if (QWidget* focus = QApplication::focusWidget()) {
+        QInputMethodEvent typed;
+        typed.setCommitString(QString::fromStdString(text));
+        QCoreApplication::sendEvent(focus, &typed);
+    }
+}
+
+// The keys a keyboard sends past the field's text, by their names in the browser.
+void PressKey(const std::string& name) {
+    struct NamedKey {
+        const char* name;
+        Qt::Key key;
+    };
+    static constexpr std::array kKeys{
+        NamedKey{"Backspace", Qt::Key_Backspace}, NamedKey{"Delete", Qt::Key_Delete},
+        NamedKey{"Enter", Qt::Key_Return},        NamedKey{"Tab", Qt::Key_Tab},
+        NamedKey{"Escape", Qt::Key_Escape},       NamedKey{"ArrowLeft", Qt::Key_Left},
+        NamedKey{"ArrowRight", Qt::Key_Right},    NamedKey{"Home", Qt::Key_Home},
+        NamedKey{"End", Qt::Key_End}};
+    QWidget* focus = QApplication::focusWidget();
+    for (const NamedKey& known : kKeys) {
+        if (focus != nullptr && name == known.name) {
+            QKeyEvent press(QEvent::KeyPress, known.key, Qt::NoModifier);
+            QCoreApplication::sendEvent(focus, &press);
+            QKeyEvent release(QEvent::KeyRelease, known.key, Qt::NoModifier);
+            QCoreApplication::sendEvent(focus, &release);
+        }
+    }
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(dezimalbruch_page) {
     emscripten::function("showRechenweg", &ShowRechenweg);
     emscripten::function("fractionToCopy", &FractionToCopy);
     emscripten::function("decimalToCopy", &DecimalToCopy);
+    emscripten::function("textBoxAt", &TextBoxAt);
+    emscripten::function("typeText", &TypeText);
+    emscripten::function("pressKey", &PressKey);
 }
 
 void ConnectPageToForm(TForm1& form) {
