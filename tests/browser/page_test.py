@@ -148,6 +148,22 @@ class PageTest(unittest.TestCase):
         self.assertEqual(browser.evaluate("document.getElementById('steps-heading').textContent"),
                          "Rechenweg")
 
+    # On a phone's screen the buttons stand below the window, in view without scrolling.
+    def test_buttons_in_view_on_a_phone(self):
+        if ENGINE != "chromium":
+            self.skipTest("a phone's screen is emulated in chromium")
+        browser = Chromium(touch=True)
+        self.addCleanup(browser.close)
+        browser.send("Emulation.setDeviceMetricsOverride", width=375, height=667,
+                     deviceScaleFactor=2, mobile=True)
+        start(browser, self.server.address)
+        for button in ("rechenweg", "copy-fraction", "copy-decimal"):
+            box = browser.evaluate(f"document.getElementById('{button}').getBoundingClientRect()")
+            self.assertTrue(0 <= box["left"] and box["right"] <= 375 and box["bottom"] <= 667
+                            and box["top"] >= browser.evaluate(
+                                "document.getElementById('screen').getBoundingClientRect().bottom"),
+                            f"{button} at {box}")
+
     # Without WebGL the page says in German what to do.
     def test_without_webgl(self):
         if ENGINE == "chromium":
