@@ -182,7 +182,7 @@ QString TForm1::FractionToCopy() const {
     return shown_ ? FromUtf8(core::WrittenFraction(shown_->fraction)) : QString();
 }
 
-void TForm1::act_bruchKopierenTriggered() {
+void TForm1::act_bruchKopierenTriggered() const {
     if (shown_) {
         QGuiApplication::clipboard()->setText(FractionToCopy());
     }
@@ -208,7 +208,7 @@ QString TForm1::DecimalToCopy() const {
         shown_->fraction, reading::EncodeUtf8(shown_->decimalSeparator), kLongestCopiedPeriod));
 }
 
-void TForm1::act_dezimalzahlKopierenTriggered() {
+void TForm1::act_dezimalzahlKopierenTriggered() const {
     const QString decimal = DecimalToCopy();
     if (!decimal.isEmpty()) {
         QGuiApplication::clipboard()->setText(decimal);

@@ -55,8 +55,8 @@ class TForm1 : public platform::TForm, private Ui::TForm1, private QAccessible::
     // boxes' context menus offer (the Rechenweg also on Ctrl+R).
     void cmd_berechnenClick();
     void act_rechenwegAnzeigenTriggered();
-    void act_bruchKopierenTriggered();
-    void act_dezimalzahlKopierenTriggered();
+    void act_bruchKopierenTriggered() const;
+    void act_dezimalzahlKopierenTriggered() const;
 
   protected:
     // The result boxes' tooltip: the summary, made when it is first shown.
