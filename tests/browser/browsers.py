@@ -17,6 +17,7 @@ import socket
 import subprocess
 import tempfile
 import time
+import urllib.error
 import urllib.request
 
 import websocket
@@ -85,7 +86,24 @@ class Browser:
         time.sleep(seconds)
 
 
-class Chromium(Browser):
+class OverWebSocket:
+    """Commands as JSON over a WebSocket, each answered under its id, as CDP and BiDi both
+    have it; events in between are passed over."""
+
+    next_id = 0
+
+    def send(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            answer = json.loads(self.socket.recv())
+            if answer.get("id") == self.next_id:
+                if self.error_in(answer):
+                    raise BrowserError(f"{method}: {self.error_in(answer)}")
+                return answer["result"]
+
+
+class Chromium(OverWebSocket, Browser):
     """Debian's chromium, headless, through the DevTools protocol."""
 
     name = "chromium"
@@ -110,7 +128,6 @@ class Chromium(Browser):
         page = next(target for target in targets if target["type"] == "page")
         self.socket = websocket.create_connection(page["webSocketDebuggerUrl"],
                                                   suppress_origin=True, timeout=60)
-        self.next_id = 0
         self.send("Emulation.setDeviceMetricsOverride", width=VIEWPORT[0], height=VIEWPORT[1],
                   deviceScaleFactor=1, mobile=False)
         self.send("Emulation.setLocaleOverride", locale=language)
@@ -129,15 +146,9 @@ class Chromium(Browser):
             return None
         return written.split()[0] if written.count("\n") >= 1 else None
 
-    def send(self, method, **params):
-        self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
-                if "error" in message:
-                    raise BrowserError(f"{method}: {message['error']}")
-                return message["result"]
+    @staticmethod
+    def error_in(answer):
+        return answer.get("error")
 
     def open(self, address):
         self.send("Page.navigate", url=address)
@@ -241,7 +252,7 @@ class WebDriverInput:
                                    {"type": "keyUp", "value": control}]}])
 
 
-class Firefox(WebDriverInput, Browser):
+class Firefox(OverWebSocket, WebDriverInput, Browser):
     """Debian's firefox-esr, headless, through WebDriver BiDi."""
 
     name = "firefox"
@@ -256,18 +267,20 @@ class Firefox(WebDriverInput, Browser):
                     "intl.accept_languages": language,
                     "intl.locale.requested": language,
                     "browser.shell.checkDefaultBrowser": False,
-                    "datareporting.policy.dataSubmissionEnabled": False, **(extra_prefs or {})}.items():
+                    "datareporting.policy.dataSubmissionEnabled": False,
+                    **(extra_prefs or {})}.items():
                 prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         port = free_port()
+        # Headless only where there is no display, and then without WebGL.
+        headless = [] if os.environ.get("DISPLAY") else ["--headless"]
         self.process = subprocess.Popen(
-            ["firefox-esr", *(["--headless"] if not os.environ.get("DISPLAY") else []), "--no-remote", "--profile", self.profile,
+            ["firefox-esr", *headless, "--no-remote", "--profile", self.profile,
              "--remote-debugging-port", str(port), "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             env={**os.environ, "MOZ_CRASHREPORTER_DISABLE": "1"})
         wait_for(lambda: self.listening(port), "Firefox's WebDriver BiDi port", timeout=60)
         self.socket = websocket.create_connection(f"ws://127.0.0.1:{port}/session",
                                                   suppress_origin=True, timeout=60)
-        self.next_id = 0
         self.send("session.new", capabilities={})
         self.context = self.send("browsingContext.getTree")["contexts"][0]["context"]
         self.send("browsingContext.setViewport", context=self.context,
@@ -281,15 +294,11 @@ class Firefox(WebDriverInput, Browser):
         except OSError:
             return False
 
-    def send(self, method, **params):
-        self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
-                if message.get("type") == "error":
-                    raise BrowserError(f"{method}: {message['error']}: {message.get('message')}")
-                return message["result"]
+    @staticmethod
+    def error_in(answer):
+        if answer.get("type") != "error":
+            return None
+        return f"{answer['error']}: {answer.get('message', '')}"
 
     def open(self, address):
         self.send("browsingContext.navigate", context=self.context, url=address, wait="complete")

@@ -37,7 +37,8 @@ NO_WEBGL = ("Dezimalbruch braucht WebGL, das dieser Browser gerade nicht anbiete
 
 def centre_of(element_id):
     return (f"(() => {{ const box = document.getElementById('{element_id}')"
-            ".getBoundingClientRect(); return [box.x + box.width / 2, box.y + box.height / 2]; })()")
+            ".getBoundingClientRect(); "
+            "return [box.x + box.width / 2, box.y + box.height / 2]; })()")
 
 
 def disabled(element_id):
@@ -128,9 +129,12 @@ class PageTest(unittest.TestCase):
         browser.tap(*BERECHNEN)
         browser.wait_until(f"{HEARD}.at(-1) === '0,125 = 125/1000 = 1/8'", "the summary by touch")
 
+        # What the page hands to the clipboard, through the Clipboard API or the copy command.
         browser.evaluate("""(window.copied = [],
-            navigator.clipboard && (navigator.clipboard.writeText = async (text) => { copied.push(text); }),
-            document.execCommand = (command) => copied.push(getSelection().toString() || document.activeElement.value),
+            navigator.clipboard && (navigator.clipboard.writeText = async (text) => {
+              copied.push(text);
+            }),
+            document.execCommand = () => copied.push(document.activeElement.value),
             true)""")
         browser.tap(*browser.evaluate(centre_of("copy-fraction")))
         browser.wait_until("copied.length === 1", "Bruch kopieren")
@@ -176,7 +180,8 @@ class PageTest(unittest.TestCase):
         browser.open(self.server.address)
         browser.wait_until("document.getElementById('status')?.textContent.includes('WebGL')",
                            "the message")
-        self.assertEqual(browser.evaluate("document.getElementById('status').textContent"), NO_WEBGL)
+        self.assertEqual(browser.evaluate("document.getElementById('status').textContent"),
+                         NO_WEBGL)
 
     # Once loaded, the page works offline.
     def test_offline(self):
