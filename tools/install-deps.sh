@@ -35,7 +35,8 @@ browser=(
     dpkg-dev                                        # apt-get source, for Qt's source
     chromium firefox-esr webkit2gtk-driver          # the page's test in three engines,
     python3 python3-websocket                       # driven through their protocols,
-    xvfb xauth locales-all                          # on a display, in German and English
+    xvfb xauth libgl1-mesa-dri                      # on a display, with WebGL in software,
+    locales-all                                     # in German and in English
 )
 windows=(
     g++-mingw-w64-x86-64-posix googletest           # the cross build and its tests
