@@ -84,12 +84,15 @@ void PressKey(const std::string& name) {
         const char* name;
         Qt::Key key;
     };
-    static constexpr std::array kKeys{
-        NamedKey{"Backspace", Qt::Key_Backspace}, NamedKey{"Delete", Qt::Key_Delete},
-        NamedKey{"Enter", Qt::Key_Return},        NamedKey{"Tab", Qt::Key_Tab},
-        NamedKey{"Escape", Qt::Key_Escape},       NamedKey{"ArrowLeft", Qt::Key_Left},
-        NamedKey{"ArrowRight", Qt::Key_Right},    NamedKey{"Home", Qt::Key_Home},
-        NamedKey{"End", Qt::Key_End}};
+    static constexpr std::array kKeys{NamedKey{"Backspace", Qt::Key_Backspace},
+                                      NamedKey{"Delete", Qt::Key_Delete},
+                                      NamedKey{"Enter", Qt::Key_Return},
+                                      NamedKey{"Tab", Qt::Key_Tab},
+                                      NamedKey{"Escape", Qt::Key_Escape},
+                                      NamedKey{"ArrowLeft", Qt::Key_Left},
+                                      NamedKey{"ArrowRight", Qt::Key_Right},
+                                      NamedKey{"Home", Qt::Key_Home},
+                                      NamedKey{"End", Qt::Key_End}};
     QWidget* focus = QApplication::focusWidget();
     for (const NamedKey& known : kKeys) {
         if (focus != nullptr && name == known.name) {
