@@ -81,8 +81,8 @@ void TypeText(const std::string& text) {
 // The keys a keyboard sends past the field's text, by their names in the browser.
 void PressKey(const std::string& name) {
     struct NamedKey {
-        const char* name;
-        Qt::Key key;
+        const char* name = nullptr;
+        Qt::Key key = Qt::Key_unknown;
     };
     static constexpr std::array kKeys{NamedKey{"Backspace", Qt::Key_Backspace},
                                       NamedKey{"Delete", Qt::Key_Delete},
