@@ -10,8 +10,6 @@ int main(int argc, char* argv[]) {
     // The page starts the program from no file; the name it goes by is the module's.
     static char programName[] = "dezimalbruch";
     argv[0] = programName;
-#endif
-#ifdef Q_OS_WASM
     // The page brings up the on-screen keyboard itself; Qt's own way stays out of its way.
     qputenv("QT_IM_MODULE", "none");
 #endif

@@ -183,8 +183,9 @@ QString TForm1::FractionToCopy() const {
 }
 
 void TForm1::act_bruchKopierenTriggered() const {
-    if (shown_) {
-        QGuiApplication::clipboard()->setText(FractionToCopy());
+    const QString fraction = FractionToCopy();
+    if (!fraction.isEmpty()) {
+        QGuiApplication::clipboard()->setText(fraction);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -52,9 +53,7 @@ std::string FractionToCopy() {
 }
 
 std::string DecimalToCopy() {
-    return pageForm != nullptr && pageForm->act_dezimalzahlKopieren->isEnabled()
-               ? pageForm->DecimalToCopy().toStdString()
-               : std::string();
+    return pageForm != nullptr ? pageForm->DecimalToCopy().toStdString() : std::string();
 }
 
 // The on-screen keyboard's way in. Qt's own input element for it is put into the page on
@@ -94,14 +93,16 @@ void PressKey(const std::string& name) {
                                       NamedKey{"Home", Qt::Key_Home},
                                       NamedKey{"End", Qt::Key_End}};
     QWidget* focus = QApplication::focusWidget();
-    for (const NamedKey& known : kKeys) {
-        if (focus != nullptr && name == known.name) {
-            QKeyEvent press(QEvent::KeyPress, known.key, Qt::NoModifier);
-            QCoreApplication::sendEvent(focus, &press);
-            QKeyEvent release(QEvent::KeyRelease, known.key, Qt::NoModifier);
-            QCoreApplication::sendEvent(focus, &release);
-        }
+    // libc++ 13, emscripten's, has no std::ranges algorithms.
+    const auto* known = std::find_if(kKeys.begin(), kKeys.end(),
+                                     [&name](const NamedKey& key) { return name == key.name; });
+    if (focus == nullptr || known == kKeys.end()) {
+        return;
     }
+    QKeyEvent press(QEvent::KeyPress, known->key, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, known->key, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &release);
 }
 
 }  // namespace
