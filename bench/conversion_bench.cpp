@@ -15,8 +15,8 @@
 
 #include "core/fraction.h"
 #include "core/fraction_of_text.h"
-#include "core/rechenweg.h"
 #include "reading/text_to_extended.h"
+#include "words/rechenweg.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ void BM_SummaryOf(benchmark::State& state) {
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(core::SummaryOf(conversions[i]));
+        benchmark::DoNotOptimize(words::SummaryOf(conversions[i]));
         i = (i + 1) % conversions.size();
     }
 }

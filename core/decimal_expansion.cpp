@@ -5,8 +5,6 @@
 #include <numeric>
 #include <vector>
 
-#include "core/written_number.h"
-
 namespace core {
 namespace {
 
@@ -89,16 +87,16 @@ Division Divided(std::int64_t numerator, std::int64_t denominator) {
     expansion.preperiod = NextDigits(remainder, division.denominator, lengths.preperiod);
     expansion.periodLength = lengths.period;
     division.periodRemainder = remainder;
-    if (lengths.period <= kLongestWrittenRun) {
+    if (lengths.period <= kWholePeriodUpTo) {
         expansion.periodHead = NextDigits(remainder, division.denominator, lengths.period);
         return division;
     }
-    expansion.periodHead = NextDigits(remainder, division.denominator, kShortenedEnds);
-    // The remainder kShortenedEnds places before the period ends.
+    expansion.periodHead = NextDigits(remainder, division.denominator, kPeriodEnds);
+    // The remainder kPeriodEnds places before the period ends.
     std::uint64_t tail = division.periodRemainder *
-                         PowerModulo(10, lengths.period - kShortenedEnds, division.denominator) %
+                         PowerModulo(10, lengths.period - kPeriodEnds, division.denominator) %
                          division.denominator;
-    expansion.periodTail = NextDigits(tail, division.denominator, kShortenedEnds);
+    expansion.periodTail = NextDigits(tail, division.denominator, kPeriodEnds);
     return division;
 }
 
@@ -130,37 +128,17 @@ DecimalExpansion PercentExpansionOf(const FractionResult& fraction) {
     return ExpansionOf(hundredfold / divisor, fraction.denominator / divisor);
 }
 
-std::string WrittenDecimal(const DecimalExpansion& expansion, std::string_view separator) {
-    std::string written = expansion.negative ? "-" : "";
-    written += std::to_string(expansion.integer);
-    if (expansion.preperiod.empty() && expansion.Ends()) {
-        return written;
-    }
-    written += separator;
-    written += expansion.preperiod;
-    if (!expansion.Ends()) {
-        written += '(';
-        written += expansion.periodHead;
-        if (!expansion.periodTail.empty()) {
-            written += Joined({"…", expansion.periodTail, " (",
-                               std::to_string(expansion.periodLength), " Ziffern)"});
-        }
-        written += ')';
-    }
-    return written;
-}
-
-std::string CompleteDecimal(const FractionResult& fraction, std::string_view separator,
-                            std::uint64_t maxPeriod) {
+std::optional<DecimalExpansion> CompleteExpansionOf(const FractionResult& fraction,
+                                                    std::uint64_t maxPeriod) {
     Division division = Divided(fraction.numerator, fraction.denominator);
     DecimalExpansion& expansion = division.expansion;
     if (expansion.periodLength > maxPeriod) {
-        return {};
+        return std::nullopt;
     }
     expansion.periodHead =
         NextDigits(division.periodRemainder, division.denominator, expansion.periodLength);
     expansion.periodTail.clear();
-    return WrittenDecimal(expansion, separator);
+    return expansion;
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/fraction.h"
@@ -21,8 +22,10 @@ struct DecimalExpansion {
     bool Ends() const { return periodLength == 0; }
 };
 
-// The digits a long period shows at each end.
-inline constexpr std::size_t kPeriodEnds = 12;
+// A period of up to this many digits is kept whole; a longer one keeps kPeriodEnds digits
+// at each end, as many as a written number shows of a long run.
+inline constexpr std::size_t kWholePeriodUpTo = 30;
+inline constexpr std::size_t kPeriodEnds = 4;
 
 // numerator/denominator, in lowest terms with a positive denominator.
 DecimalExpansion ExpansionOf(std::int64_t numerator, std::int64_t denominator);
@@ -31,14 +34,10 @@ DecimalExpansion ExpansionOf(const FractionResult& fraction);
 // The same number in hundredths: 3/8 gives 37,5.
 DecimalExpansion PercentExpansionOf(const FractionResult& fraction);
 
-// "-0,1(6)" with the separator (UTF-8); a long period shortened in its middle with its
-// count of digits, "0,(0103…0927 (96 Ziffern))".
-std::string WrittenDecimal(const DecimalExpansion& expansion, std::string_view separator);
-
-// The whole decimal with its period in parentheses, for the clipboard; periods of up to
-// maxPeriod digits only, empty beyond.
-std::string CompleteDecimal(const FractionResult& fraction, std::string_view separator,
-                            std::uint64_t maxPeriod);
+// The expansion with its whole period in periodHead, for periods of up to maxPeriod digits;
+// nothing beyond.
+std::optional<DecimalExpansion> CompleteExpansionOf(const FractionResult& fraction,
+                                                    std::uint64_t maxPeriod);
 
 // The number of places after which the remainders of n/d repeat: the larger exponent of
 // 2 and 5 in d for the Vorperiode, and the order of 10 modulo d without its factors 2 and

@@ -6,12 +6,12 @@
 #include <QToolTip>
 
 #include "core/decimal_expansion.h"
-#include "core/rechenweg.h"
-#include "core/written_number.h"
 #include "platform/application.h"
 #include "platform/message_boxes.h"
 #include "reading/utf8.h"
 #include "ui/trechenwegdialog.h"
+#include "words/rechenweg.h"
+#include "words/written_number.h"
 
 TForm1* Form1 = nullptr;
 
@@ -121,7 +121,7 @@ QString TForm1::RechenwegText() const {
         return {};
     }
     QString joined;
-    for (const std::string& line : core::RechenwegOf(ShownConversion())) {
+    for (const std::string& line : words::RechenwegOf(ShownConversion())) {
         joined += FromUtf8(line) + u'\n';
     }
     joined.chop(1);
@@ -133,7 +133,7 @@ QString TForm1::Summary() {
         return {};
     }
     if (shown_->summary.isNull()) {
-        shown_->summary = FromUtf8(core::SummaryOf(ShownConversion()));
+        shown_->summary = FromUtf8(words::SummaryOf(ShownConversion()));
     }
     return shown_->summary;
 }
@@ -179,7 +179,7 @@ void TForm1::act_rechenwegAnzeigenTriggered() {
 }
 
 QString TForm1::FractionToCopy() const {
-    return shown_ ? FromUtf8(core::WrittenFraction(shown_->fraction)) : QString();
+    return shown_ ? FromUtf8(words::WrittenFraction(shown_->fraction)) : QString();
 }
 
 void TForm1::act_bruchKopierenTriggered() const {
@@ -205,7 +205,7 @@ QString TForm1::DecimalToCopy() const {
     if (!shown_) {
         return {};
     }
-    return FromUtf8(core::CompleteDecimal(
+    return FromUtf8(words::CompleteDecimal(
         shown_->fraction, reading::EncodeUtf8(shown_->decimalSeparator), kLongestCopiedPeriod));
 }
 

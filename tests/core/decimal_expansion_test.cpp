@@ -2,6 +2,7 @@
 // against the slow division until a remainder repeats.
 
 #include "core/decimal_expansion.h"
+#include "words/written_number.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,11 @@
 
 namespace {
 
-using core::CompleteDecimal;
 using core::ExpansionOf;
 using core::FractionResult;
 using core::PercentExpansionOf;
-using core::WrittenDecimal;
+using words::CompleteDecimal;
+using words::WrittenDecimal;
 
 // The whole decimal of p/q, written from the reference's digits.
 std::string SlowDecimal(std::uint64_t p, std::uint64_t q) {

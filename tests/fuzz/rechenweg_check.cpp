@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/rechenweg.h"
 #include "fuzz/rechenweg_checker.h"
 #include "reading/exceptions.h"
 #include "support/joined.h"
+#include "words/rechenweg.h"
 
 RechenwegCheck CheckRechenwegOfText(std::string_view text, char separator) {
     core::Conversion conversion;
@@ -16,12 +16,12 @@ RechenwegCheck CheckRechenwegOfText(std::string_view text, char separator) {
     }
     const core::FractionResult& fraction = conversion.fraction;
     std::string problems;
-    const std::vector<std::string> lines = core::RechenwegOf(conversion);
+    const std::vector<std::string> lines = words::RechenwegOf(conversion);
     for (const std::string& problem :
          CheckRechenweg(lines, text, separator, fraction.numerator, fraction.denominator)) {
         problems += Joined({problem, "\n"});
     }
-    const std::string summary = core::SummaryOf(conversion);
+    const std::string summary = words::SummaryOf(conversion);
     for (const std::string& problem :
          CheckSummary(summary, text, separator, fraction.numerator, fraction.denominator)) {
         problems += Joined({problem, " (summary: ", summary, ")\n"});

@@ -1,13 +1,14 @@
-#include "core/written_number.h"
+#include "words/written_number.h"
 
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 #include "core/long_digits.h"
 #include "reading/characters.h"
 
-namespace core {
+namespace words {
 namespace {
 
 void AppendInteger(std::string& text, std::int64_t value) {
@@ -109,7 +110,7 @@ std::string WrittenFraction(std::int64_t numerator, std::int64_t denominator) {
     return text;
 }
 
-std::string WrittenFraction(const FractionResult& fraction) {
+std::string WrittenFraction(const core::FractionResult& fraction) {
     return WrittenFraction(fraction.numerator, fraction.denominator);
 }
 
@@ -122,16 +123,43 @@ std::string WrittenFraction(std::string_view numeratorDigits, std::string_view d
 std::string WrittenPeriodNumber(const reading::RepeatingDecimal& number,
                                 std::string_view separator) {
     return Joined({number.negative ? "-" : "",
-                   WrittenDigits(WithoutLeadingZeros(number.integerDigits)), separator,
+                   WrittenDigits(core::WithoutLeadingZeros(number.integerDigits)), separator,
                    WrittenDigits(number.fixedDigits), "(", WrittenDigits(number.periodDigits),
                    ")"});
 }
 
-bool HasMixedNumber(const FractionResult& fraction) {
+std::string WrittenDecimal(const core::DecimalExpansion& expansion, std::string_view separator) {
+    std::string written = expansion.negative ? "-" : "";
+    written += std::to_string(expansion.integer);
+    if (expansion.preperiod.empty() && expansion.Ends()) {
+        return written;
+    }
+    written += separator;
+    written += expansion.preperiod;
+    if (!expansion.Ends()) {
+        written += '(';
+        written += expansion.periodHead;
+        if (!expansion.periodTail.empty()) {
+            written += Joined({"…", expansion.periodTail, Count(expansion.periodLength), ")"});
+        } else {
+            written += ')';
+        }
+    }
+    return written;
+}
+
+std::string CompleteDecimal(const core::FractionResult& fraction, std::string_view separator,
+                            std::uint64_t maxPeriod) {
+    const std::optional<core::DecimalExpansion> expansion =
+        core::CompleteExpansionOf(fraction, maxPeriod);
+    return expansion ? WrittenDecimal(*expansion, separator) : std::string();
+}
+
+bool HasMixedNumber(const core::FractionResult& fraction) {
     return fraction.denominator != 1 && std::llabs(fraction.numerator) > fraction.denominator;
 }
 
-std::string WrittenMixedNumber(const FractionResult& fraction) {
+std::string WrittenMixedNumber(const core::FractionResult& fraction) {
     const std::int64_t magnitude = std::llabs(fraction.numerator);
     std::string text(fraction.numerator < 0 ? "-" : "");
     AppendInteger(text, magnitude / fraction.denominator);
@@ -158,4 +186,4 @@ std::string TimesX(std::string_view writtenCoefficient) {
     return Joined({writtenCoefficient, plainDigits ? "x" : "·x"});
 }
 
-}  // namespace core
+}  // namespace words

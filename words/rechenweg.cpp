@@ -1,13 +1,13 @@
-#include "core/rechenweg.h"
+#include "words/rechenweg.h"
 
 #include <variant>
 
-#include "core/exact_rechenweg.h"
-#include "core/fitted_lines.h"
-#include "core/period_rechenweg.h"
-#include "core/plain_rechenweg.h"
+#include "words/exact_rechenweg.h"
+#include "words/fitted_lines.h"
+#include "words/period_rechenweg.h"
+#include "words/plain_rechenweg.h"
 
-namespace core {
+namespace words {
 namespace {
 
 // One road per kind of number, for std::visit.
@@ -20,7 +20,7 @@ Roads(Road...) -> Roads<Road...>;
 
 }  // namespace
 
-std::vector<std::string> RechenwegOf(const Conversion& conversion) {
+std::vector<std::string> RechenwegOf(const core::Conversion& conversion) {
     return FittedLines(std::visit(
         Roads{[&](const reading::PlainDecimal& n) { return PlainRechenweg(conversion, n); },
               [&](const reading::RepeatingDecimal& n) { return PeriodRechenweg(conversion, n); },
@@ -29,7 +29,7 @@ std::vector<std::string> RechenwegOf(const Conversion& conversion) {
         conversion.number));
 }
 
-std::string SummaryOf(const Conversion& conversion) {
+std::string SummaryOf(const core::Conversion& conversion) {
     return std::visit(
         Roads{[&](const reading::PlainDecimal& n) { return PlainSummary(conversion, n); },
               [&](const reading::RepeatingDecimal& n) { return PeriodSummary(conversion, n); },
@@ -38,4 +38,4 @@ std::string SummaryOf(const Conversion& conversion) {
         conversion.number);
 }
 
-}  // namespace core
+}  // namespace words

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace core {
+namespace words {
 
 // Terms joined into a chain, "0,75 = 75/100 = 3/4": the summary, and long lines of the
 // Rechenweg.
@@ -25,4 +25,4 @@ class Chain {
     std::size_t lastStart_ = 0;
 };
 
-}  // namespace core
+}  // namespace words

@@ -1,6 +1,6 @@
-#include "core/chain.h"
+#include "words/chain.h"
 
-namespace core {
+namespace words {
 
 Chain& Chain::Equals(std::string_view term) {
     if (term != std::string_view(text_).substr(lastStart_)) {
@@ -18,4 +18,4 @@ Chain& Chain::RoundsTo(std::string_view term) {
     return *this;
 }
 
-}  // namespace core
+}  // namespace words

@@ -6,15 +6,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/chain.h"
-#include "core/fitted_lines.h"
 #include "core/long_digits.h"
-#include "core/period_rechenweg.h"
-#include "core/result_lines.h"
-#include "core/written_number.h"
 #include "reading/utf8.h"
+#include "words/chain.h"
+#include "words/fitted_lines.h"
+#include "words/period_rechenweg.h"
+#include "words/result_lines.h"
+#include "words/written_number.h"
 
-namespace core {
+namespace words {
 namespace {
 
 // The numbers of the school form, for x = I,F(P) without its sign: n digits in F, r in P.
@@ -30,26 +30,27 @@ struct SchoolForm {
 
     std::string Written(std::string_view digits) const { return WrittenDigits(digits, ends); }
     std::string WrittenFraction(std::string_view numerator, std::string_view denominator) const {
-        return core::WrittenFraction(numerator, denominator, ends);
+        return words::WrittenFraction(numerator, denominator, ends);
     }
 };
 
-SchoolForm SchoolFormOf(const Conversion& conversion, const reading::RepeatingDecimal& number) {
+SchoolForm SchoolFormOf(const core::Conversion& conversion,
+                        const reading::RepeatingDecimal& number) {
     SchoolForm form;
     form.separator = reading::EncodeUtf8(conversion.decimalSeparator);
-    form.integer = WithoutLeadingZeros(number.integerDigits);
-    form.beforePeriod = WithoutLeadingZeros(Joined({form.integer, number.fixedDigits}));
+    form.integer = core::WithoutLeadingZeros(number.integerDigits);
+    form.beforePeriod = core::WithoutLeadingZeros(Joined({form.integer, number.fixedDigits}));
     form.throughFirstPeriod =
-        WithoutLeadingZeros(Joined({form.integer, number.fixedDigits, number.periodDigits}));
+        core::WithoutLeadingZeros(Joined({form.integer, number.fixedDigits, number.periodDigits}));
     form.denominator = Joined({std::string(number.periodDigits.size(), '9'),
                                std::string(number.fixedDigits.size(), '0')});
     // The conversion found the fraction in lowest terms, so its denominator divides this one,
     // and the quotient is the ggT.
-    const FractionResult& fraction = conversion.fraction;
+    const core::FractionResult& fraction = conversion.fraction;
     form.divisor =
-        ExactQuotient(form.denominator, static_cast<std::uint32_t>(fraction.denominator));
+        core::ExactQuotient(form.denominator, static_cast<std::uint32_t>(fraction.denominator));
     form.numerator =
-        Product(form.divisor, static_cast<std::uint32_t>(std::llabs(fraction.numerator)));
+        core::Product(form.divisor, static_cast<std::uint32_t>(std::llabs(fraction.numerator)));
     // Where the number before the period ends in zeros, the subtraction's first term and its
     // result may share their first and last four digits: more are kept, so that
     // "7080…9999 − 70800000" does not seem to give "7080…9999" again. Longer ends would
@@ -108,7 +109,7 @@ std::string FittingChain(const std::string& first, const std::vector<std::string
 
 // For a period of nines: the decimal that ends which x equals, "0,2" for 0,1(9).
 std::string EndingDecimal(const SchoolForm& form, std::size_t places) {
-    std::string digits = Successor(form.beforePeriod);
+    std::string digits = core::Successor(form.beforePeriod);
     if (digits.size() <= places) {
         digits.insert(0, places + 1 - digits.size(), '0');
     }
@@ -129,14 +130,15 @@ bool WrittenAsTheToolWritesIt(std::string_view text, const reading::RepeatingDec
         text.remove_prefix(piece.size());
         return true;
     };
-    return take(number.negative ? "-" : "") && take(WithoutLeadingZeros(number.integerDigits)) &&
-           take(separator) && take(number.fixedDigits) && take("(") && take(number.periodDigits) &&
-           take(")") && text.empty();
+    return take(number.negative ? "-" : "") &&
+           take(core::WithoutLeadingZeros(number.integerDigits)) && take(separator) &&
+           take(number.fixedDigits) && take("(") && take(number.periodDigits) && take(")") &&
+           text.empty();
 }
 
 // The typed text as the steps quote it.
-std::string WrittenTyped(const Conversion& conversion, const reading::RepeatingDecimal& number,
-                         std::string_view separator) {
+std::string WrittenTyped(const core::Conversion& conversion,
+                         const reading::RepeatingDecimal& number, std::string_view separator) {
     const std::string_view typed = WithoutBlanksAround(conversion.text);
     return WrittenAsTheToolWritesIt(typed, number, separator)
                ? WrittenPeriodNumber(number, separator)
@@ -145,7 +147,7 @@ std::string WrittenTyped(const Conversion& conversion, const reading::RepeatingD
 
 }  // namespace
 
-std::vector<std::string> PeriodSteps(const Conversion& conversion,
+std::vector<std::string> PeriodSteps(const core::Conversion& conversion,
                                      const reading::RepeatingDecimal& number) {
     const SchoolForm form = SchoolFormOf(conversion, number);
     const std::size_t n = number.fixedDigits.size();
@@ -155,7 +157,7 @@ std::vector<std::string> PeriodSteps(const Conversion& conversion,
     magnitude.negative = false;
     const std::string x = WrittenPeriodNumber(magnitude, form.separator);
     const std::string canonical = WrittenPeriodNumber(number, form.separator);
-    const FractionResult& fraction = conversion.fraction;
+    const core::FractionResult& fraction = conversion.fraction;
 
     std::vector<std::string> lines;
     if (typed != canonical) {
@@ -220,7 +222,7 @@ std::vector<std::string> PeriodSteps(const Conversion& conversion,
     return lines;
 }
 
-std::vector<std::string> PeriodRechenweg(const Conversion& conversion,
+std::vector<std::string> PeriodRechenweg(const core::Conversion& conversion,
                                          const reading::RepeatingDecimal& number) {
     std::vector<std::string> lines = PeriodSteps(conversion, number);
     const std::string separator = reading::EncodeUtf8(conversion.decimalSeparator);
@@ -229,7 +231,8 @@ std::vector<std::string> PeriodRechenweg(const Conversion& conversion,
     return lines;
 }
 
-std::string PeriodSummary(const Conversion& conversion, const reading::RepeatingDecimal& number) {
+std::string PeriodSummary(const core::Conversion& conversion,
+                          const reading::RepeatingDecimal& number) {
     const std::string separator = reading::EncodeUtf8(conversion.decimalSeparator);
     Chain summary(WrittenTyped(conversion, number, separator));
     summary.Equals(WrittenPeriodNumber(number, separator));
@@ -247,4 +250,4 @@ std::string PeriodSummary(const Conversion& conversion, const reading::Repeating
     return summary.Text();
 }
 
-}  // namespace core
+}  // namespace words

@@ -1,11 +1,11 @@
-#include "core/fitted_lines.h"
+#include "words/fitted_lines.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "core/written_number.h"
+#include "words/written_number.h"
 
-namespace core {
+namespace words {
 namespace {
 
 constexpr std::string_view kEquals = " = ";
@@ -69,4 +69,4 @@ std::vector<std::string> FittedLines(const std::vector<std::string>& lines) {
     return fitted;
 }
 
-}  // namespace core
+}  // namespace words

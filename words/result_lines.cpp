@@ -1,13 +1,13 @@
-#include "core/result_lines.h"
+#include "words/result_lines.h"
 
-#include "core/chain.h"
 #include "core/decimal_expansion.h"
-#include "core/written_number.h"
+#include "words/chain.h"
+#include "words/written_number.h"
 
-namespace core {
+namespace words {
 
 void AppendResultLines(std::vector<std::string>& lines, const std::string& typed, bool rounded,
-                       const FractionResult& fraction, std::string_view separator) {
+                       const core::FractionResult& fraction, std::string_view separator) {
     Chain result(typed);
     if (rounded) {
         result.RoundsTo(WrittenFraction(fraction));
@@ -20,8 +20,8 @@ void AppendResultLines(std::vector<std::string>& lines, const std::string& typed
                                 WrittenMixedNumber(fraction)}));
     }
     lines.push_back(Joined({"Als Dezimalzahl und in Prozent: ", WrittenFraction(fraction), " = ",
-                            WrittenDecimal(ExpansionOf(fraction), separator), " = ",
-                            WrittenDecimal(PercentExpansionOf(fraction), separator), " %"}));
+                            WrittenDecimal(core::ExpansionOf(fraction), separator), " = ",
+                            WrittenDecimal(core::PercentExpansionOf(fraction), separator), " %"}));
 }
 
-}  // namespace core
+}  // namespace words

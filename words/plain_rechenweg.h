@@ -5,11 +5,11 @@
 
 #include "core/fraction_of_text.h"
 
-namespace core {
+namespace words {
 
 // The Rechenweg and its one-line summary for a plain decimal.
-std::vector<std::string> PlainRechenweg(const Conversion& conversion,
+std::vector<std::string> PlainRechenweg(const core::Conversion& conversion,
                                         const reading::PlainDecimal& number);
-std::string PlainSummary(const Conversion& conversion, const reading::PlainDecimal& number);
+std::string PlainSummary(const core::Conversion& conversion, const reading::PlainDecimal& number);
 
-}  // namespace core
+}  // namespace words

@@ -7,20 +7,20 @@
 #include <cstdint>
 #include <string>
 
-#include "core/chain.h"
 #include "core/decimal_expansion.h"
 #include "core/fraction_hint.h"
 #include "core/ggt.h"
 #include "core/period_hint.h"
-#include "core/plain_rechenweg.h"
 #include "core/powers_of_ten.h"
 #include "core/repeating_fraction.h"
-#include "core/result_lines.h"
-#include "core/written_number.h"
 #include "reading/exceptions.h"
 #include "reading/utf8.h"
+#include "words/chain.h"
+#include "words/plain_rechenweg.h"
+#include "words/result_lines.h"
+#include "words/written_number.h"
 
-namespace core {
+namespace words {
 namespace {
 
 // Whether the typed number is exactly significand · 10^scale: the same significant digits
@@ -69,14 +69,14 @@ struct Held {
     int places = 0;  // digits after the separator
 };
 
-Held HeldNumber(const Conversion& conversion, const reading::PlainDecimal& number) {
+Held HeldNumber(const core::Conversion& conversion, const reading::PlainDecimal& number) {
     Held held;
     if (conversion.fraction.zeroInput) {
         held.written.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict)
         held.rounded = !TypedEquals(number, "0", 0);
         return held;
     }
-    const Decimal& decimal = conversion.held;
+    const core::Decimal& decimal = conversion.held;
     const bool negative = conversion.fraction.numerator < 0;
     std::array<char, 24> buffer{};
     const std::string_view digits(
@@ -95,11 +95,11 @@ Held HeldNumber(const Conversion& conversion, const reading::PlainDecimal& numbe
     if (decimal.scale >= 0) {
         held.written += digits;
         held.written.append(static_cast<std::size_t>(decimal.scale), '0');
-        held.numerator *= kPowersOfTen[decimal.scale];
+        held.numerator *= core::kPowersOfTen[decimal.scale];
         return held;
     }
     held.places = -decimal.scale;
-    held.denominator = kPowersOfTen[held.places];
+    held.denominator = core::kPowersOfTen[held.places];
     const auto places = static_cast<std::size_t>(held.places);
     if (digits.size() > places) {
         held.written += digits.substr(0, digits.size() - places);
@@ -139,13 +139,13 @@ void AppendHowItIsHeld(std::vector<std::string>& lines, const std::string& typed
 
 // Advice where the typed digits look like a period typed out, or like a simpler fraction
 // rounded: the boxes keep the typed number's fraction.
-void AppendHints(std::vector<std::string>& lines, const Conversion& conversion,
+void AppendHints(std::vector<std::string>& lines, const core::Conversion& conversion,
                  const reading::PlainDecimal& number) {
     const std::string separator = reading::EncodeUtf8(conversion.decimalSeparator);
-    std::optional<FractionResult> periodFraction;
-    if (const std::optional<reading::RepeatingDecimal> meant = PeriodMeantBy(number)) {
+    std::optional<core::FractionResult> periodFraction;
+    if (const std::optional<reading::RepeatingDecimal> meant = core::PeriodMeantBy(number)) {
         try {
-            periodFraction = ComputeFraction(*meant);
+            periodFraction = core::ComputeFraction(*meant);
         } catch (const reading::EInvalidOp&) {
             // no fraction with 32 bits to offer
         }
@@ -159,11 +159,11 @@ void AppendHints(std::vector<std::string>& lines, const Conversion& conversion,
             lines.push_back(Joined({"Eingabe dafür: ", written}));
         }
     }
-    const std::optional<MeantFraction> meant = FractionMeantBy(number);
+    const std::optional<core::MeantFraction> meant = core::FractionMeantBy(number);
     if (!meant || meant->fraction == conversion.fraction || meant->fraction == periodFraction) {
         return;
     }
-    const FractionResult& rounded = meant->fraction;
+    const core::FractionResult& rounded = meant->fraction;
     const std::string typed = WithLongRunsShortened(WithoutBlanksAround(number.text));
     const std::string fraction = WrittenFraction(rounded);
     const std::size_t places = number.fractionDigits.size();
@@ -173,7 +173,7 @@ void AppendHints(std::vector<std::string>& lines, const Conversion& conversion,
     // Where the typed number is exactly the fraction, the single rounded it, and the hint
     // shows how to type it exactly.
     Chain chain(fraction);
-    chain.Equals(WrittenDecimal(ExpansionOf(rounded), separator));
+    chain.Equals(WrittenDecimal(core::ExpansionOf(rounded), separator));
     if (!meant->exact) {
         chain.RoundsTo(typed);
     }
@@ -183,11 +183,11 @@ void AppendHints(std::vector<std::string>& lines, const Conversion& conversion,
 
 }  // namespace
 
-std::vector<std::string> PlainRechenweg(const Conversion& conversion,
+std::vector<std::string> PlainRechenweg(const core::Conversion& conversion,
                                         const reading::PlainDecimal& number) {
     const std::string typed = WithLongRunsShortened(WithoutBlanksAround(number.text));
     const Held held = HeldNumber(conversion, number);
-    const FractionResult& fraction = conversion.fraction;
+    const core::FractionResult& fraction = conversion.fraction;
     std::vector<std::string> lines;
     AppendHowItIsHeld(lines, typed, held);
 
@@ -200,7 +200,7 @@ std::vector<std::string> PlainRechenweg(const Conversion& conversion,
                                 held.places == 1 ? " Nachkommastelle" : " Nachkommastellen",
                                 ", also ist der Nenner ", WrittenInteger(held.denominator), ":"}));
         lines.push_back(Joined({held.written, " = ", unreduced}));
-        const std::uint64_t divisor = ggT(held.numerator, held.denominator);
+        const std::uint64_t divisor = core::ggT(held.numerator, held.denominator);
         lines.push_back(
             Joined({"ggT(", WrittenInteger(std::llabs(held.numerator)), "; ",
                     WrittenInteger(held.denominator), ") = ", std::to_string(divisor)}));
@@ -217,7 +217,7 @@ std::vector<std::string> PlainRechenweg(const Conversion& conversion,
     return lines;
 }
 
-std::string PlainSummary(const Conversion& conversion, const reading::PlainDecimal& number) {
+std::string PlainSummary(const core::Conversion& conversion, const reading::PlainDecimal& number) {
     const Held held = HeldNumber(conversion, number);
     Chain summary(WithLongRunsShortened(WithoutBlanksAround(number.text)));
     if (held.rounded) {
@@ -233,4 +233,4 @@ std::string PlainSummary(const Conversion& conversion, const reading::PlainDecim
     return summary.Text();
 }
 
-}  // namespace core
+}  // namespace words

@@ -1,7 +1,7 @@
 // The Rechenweg of the forms read exactly: fractions, mixed numbers and percentages. Each
 // becomes a fraction of digits, is reduced by its ggT and divided out in writing.
 
-#include "core/exact_rechenweg.h"
+#include "words/exact_rechenweg.h"
 
 #include <charconv>
 #include <cstdint>
@@ -9,17 +9,17 @@
 #include <type_traits>
 #include <variant>
 
-#include "core/chain.h"
 #include "core/decimal_expansion.h"
 #include "core/exact_forms.h"
 #include "core/long_digits.h"
-#include "core/long_division_lines.h"
-#include "core/period_rechenweg.h"
-#include "core/result_lines.h"
-#include "core/written_number.h"
 #include "reading/utf8.h"
+#include "words/chain.h"
+#include "words/long_division_lines.h"
+#include "words/period_rechenweg.h"
+#include "words/result_lines.h"
+#include "words/written_number.h"
 
-namespace core {
+namespace words {
 namespace {
 
 // A fraction of digits of any length, before reducing.
@@ -31,9 +31,9 @@ struct Unreduced {
 // "ggT(6; 8) = 2" and the reduced fraction, or why there is nothing to reduce. The
 // conversion reduced the same value, so the ggT is the quotient of the denominators.
 void AppendReducing(std::vector<std::string>& lines, const Unreduced& unreduced,
-                    const FractionResult& fraction) {
-    const std::string divisor =
-        ExactQuotient(unreduced.denominator, static_cast<std::uint32_t>(fraction.denominator));
+                    const core::FractionResult& fraction) {
+    const std::string divisor = core::ExactQuotient(
+        unreduced.denominator, static_cast<std::uint32_t>(fraction.denominator));
     const std::string written = WrittenFraction(unreduced.numerator, unreduced.denominator);
     lines.push_back(Joined({"ggT(", WrittenDigits(unreduced.numerator), "; ",
                             WrittenDigits(unreduced.denominator), ") = ", WrittenDigits(divisor)}));
@@ -55,7 +55,7 @@ std::string WrittenTyped(const reading::TypedFraction& fraction) {
 
 // The whole number of a mixed number whose result fits 32 bits, so it does too.
 std::uint32_t WholeOf(const reading::TypedFraction& fraction) {
-    const std::string_view digits = WithoutLeadingZeros(fraction.wholeDigits);
+    const std::string_view digits = core::WithoutLeadingZeros(fraction.wholeDigits);
     std::uint32_t whole = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), whole);
     return whole;
@@ -63,21 +63,22 @@ std::uint32_t WholeOf(const reading::TypedFraction& fraction) {
 
 // The mixed number's improper fraction: whole · denominator + numerator over denominator.
 Unreduced ImproperFraction(const reading::TypedFraction& fraction) {
-    Unreduced improper{.numerator = std::string(WithoutLeadingZeros(fraction.numeratorDigits)),
-                       .denominator = std::string(WithoutLeadingZeros(fraction.denominatorDigits))};
+    Unreduced improper{
+        .numerator = std::string(core::WithoutLeadingZeros(fraction.numeratorDigits)),
+        .denominator = std::string(core::WithoutLeadingZeros(fraction.denominatorDigits))};
     if (fraction.IsMixedNumber()) {
         improper.numerator =
-            Sum(Product(improper.denominator, WholeOf(fraction)), improper.numerator);
+            core::Sum(core::Product(improper.denominator, WholeOf(fraction)), improper.numerator);
     }
     return improper;
 }
 
 void AppendMixedNumber(std::vector<std::string>& lines, const reading::TypedFraction& fraction,
                        const Unreduced& improper) {
-    const std::string whole(WithoutLeadingZeros(fraction.wholeDigits));
+    const std::string whole(core::WithoutLeadingZeros(fraction.wholeDigits));
     lines.push_back(
         Joined({"Ganze mal Nenner plus Zähler: ", whole, " · ", WrittenDigits(improper.denominator),
-                " + ", WrittenDigits(WithoutLeadingZeros(fraction.numeratorDigits)), " = ",
+                " + ", WrittenDigits(core::WithoutLeadingZeros(fraction.numeratorDigits)), " = ",
                 WrittenDigits(improper.numerator)}));
     lines.push_back(
         Joined({"Als Bruch: ", whole, " ", WithLongRunsShortened(fraction.numeratorDigits), "/",
@@ -94,19 +95,19 @@ void AppendWithoutSign(std::vector<std::string>& lines) {
     lines.emplace_back("Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.");
 }
 
-std::string Separator(const Conversion& conversion) {
+std::string Separator(const core::Conversion& conversion) {
     return reading::EncodeUtf8(conversion.decimalSeparator);
 }
 
 // The result's decimal, where a summary ends.
-std::string ResultDecimal(const Conversion& conversion) {
-    return WrittenDecimal(ExpansionOf(conversion.fraction), Separator(conversion));
+std::string ResultDecimal(const core::Conversion& conversion) {
+    return WrittenDecimal(core::ExpansionOf(conversion.fraction), Separator(conversion));
 }
 
 // A plain percentage's hundredths as digits over a power of ten: 12,5 % is 125/1000.
 Unreduced Hundredths(const reading::RepeatingDecimal& decimal) {
     return {.numerator = std::string(
-                WithoutLeadingZeros(Joined({decimal.integerDigits, decimal.fixedDigits}))),
+                core::WithoutLeadingZeros(Joined({decimal.integerDigits, decimal.fixedDigits}))),
             .denominator = Joined({"1", std::string(decimal.fixedDigits.size(), '0')})};
 }
 
@@ -130,7 +131,7 @@ std::string TypedPercentageNumber(const reading::Percentage& percentage) {
 
 }  // namespace
 
-std::vector<std::string> FractionRechenweg(const Conversion& conversion,
+std::vector<std::string> FractionRechenweg(const core::Conversion& conversion,
                                            const reading::TypedFraction& fraction) {
     std::vector<std::string> lines;
     if (fraction.negative) {
@@ -147,7 +148,8 @@ std::vector<std::string> FractionRechenweg(const Conversion& conversion,
     return lines;
 }
 
-std::string FractionSummary(const Conversion& conversion, const reading::TypedFraction& fraction) {
+std::string FractionSummary(const core::Conversion& conversion,
+                            const reading::TypedFraction& fraction) {
     Chain summary(WrittenTyped(fraction));
     if (fraction.IsMixedNumber()) {
         const Unreduced improper = ImproperFraction(fraction);
@@ -159,10 +161,10 @@ std::string FractionSummary(const Conversion& conversion, const reading::TypedFr
     return summary.Text();
 }
 
-std::vector<std::string> PercentageRechenweg(const Conversion& conversion,
+std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
                                              const reading::Percentage& percentage) {
     std::vector<std::string> lines;
-    const reading::RepeatingDecimal decimal = DecimalOf(percentage);
+    const reading::RepeatingDecimal decimal = core::DecimalOf(percentage);
     const std::string separator = Separator(conversion);
     const std::string scale = percentage.perMille ? "1000" : "100";
     const std::string_view sign = percentage.Sign();
@@ -185,11 +187,11 @@ std::vector<std::string> PercentageRechenweg(const Conversion& conversion,
         const std::string written = WrittenPeriodNumber(decimal, separator);
         lines.push_back(
             Joined({intro, number, " ", sign, " = ", number, "/", scale, " = ", written}));
-        const Conversion asDecimal{.text = written,
-                                   .decimalSeparator = conversion.decimalSeparator,
-                                   .number = decimal,
-                                   .held = {},
-                                   .fraction = conversion.fraction};
+        const core::Conversion asDecimal{.text = written,
+                                         .decimalSeparator = conversion.decimalSeparator,
+                                         .number = decimal,
+                                         .held = {},
+                                         .fraction = conversion.fraction};
         for (std::string& line : PeriodSteps(asDecimal, decimal)) {
             lines.push_back(std::move(line));
         }
@@ -200,9 +202,10 @@ std::vector<std::string> PercentageRechenweg(const Conversion& conversion,
     return lines;
 }
 
-std::string PercentageSummary(const Conversion& conversion, const reading::Percentage& percentage) {
+std::string PercentageSummary(const core::Conversion& conversion,
+                              const reading::Percentage& percentage) {
     Chain summary(WithLongRunsShortened(WithoutBlanksAround(conversion.text)));
-    const reading::RepeatingDecimal decimal = DecimalOf(percentage);
+    const reading::RepeatingDecimal decimal = core::DecimalOf(percentage);
     if (std::holds_alternative<reading::PlainDecimal>(percentage.number)) {
         const Unreduced hundredths = Hundredths(decimal);
         summary.Equals(
@@ -215,4 +218,4 @@ std::string PercentageSummary(const Conversion& conversion, const reading::Perce
     return summary.Text();
 }
 
-}  // namespace core
+}  // namespace words

@@ -1,4 +1,4 @@
-#include "core/rechenweg.h"
+#include "words/rechenweg.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 namespace {
 
 using core::ConvertText;
-using core::RechenwegOf;
-using core::SummaryOf;
+using words::RechenwegOf;
+using words::SummaryOf;
 
 struct RechenwegCase {
     const char* name;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace core {
+namespace words {
 
 // The longest line of a Rechenweg, in characters.
 inline constexpr std::size_t kLongestLine = 100;
@@ -20,4 +20,4 @@ std::vector<std::string> FittedLines(const std::vector<std::string>& lines);
 // Characters of UTF-8 text: a combining overline counts as one.
 std::size_t CodePoints(std::string_view text);
 
-}  // namespace core
+}  // namespace words

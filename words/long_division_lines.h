@@ -6,13 +6,13 @@
 
 #include "core/fraction.h"
 
-namespace core {
+namespace words {
 
 // The fraction's decimal by written division, as school teaches it: a step per digit with
 // its remainder, until the remainder is 0 or comes back (at most a screenful of steps);
 // then the kind of decimal (endlich, rein or gemischt periodisch), the lengths of its
 // Vorperiode and period, and the rule behind them. Nothing for a whole number.
-void AppendLongDivision(std::vector<std::string>& lines, const FractionResult& fraction,
+void AppendLongDivision(std::vector<std::string>& lines, const core::FractionResult& fraction,
                         std::string_view separator);
 
-}  // namespace core
+}  // namespace words

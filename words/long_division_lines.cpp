@@ -1,13 +1,13 @@
-#include "core/long_division_lines.h"
+#include "words/long_division_lines.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 
 #include "core/decimal_expansion.h"
-#include "core/written_number.h"
+#include "words/written_number.h"
 
-namespace core {
+namespace words {
 namespace {
 
 // The steps a Rechenweg writes out; a longer division goes on with "…".
@@ -87,7 +87,7 @@ void AppendSteps(std::vector<std::string>& lines, std::uint64_t numerator,
 
 }  // namespace
 
-void AppendLongDivision(std::vector<std::string>& lines, const FractionResult& fraction,
+void AppendLongDivision(std::vector<std::string>& lines, const core::FractionResult& fraction,
                         std::string_view separator) {
     const auto denominator = static_cast<std::uint64_t>(fraction.denominator);
     if (denominator == 1) {
@@ -95,8 +95,8 @@ void AppendLongDivision(std::vector<std::string>& lines, const FractionResult& f
     }
     const std::uint64_t numerator = std::llabs(std::int64_t{fraction.numerator});
     AppendSteps(lines, numerator, denominator);
-    const DecimalExpansion expansion =
-        ExpansionOf(static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator));
+    const core::DecimalExpansion expansion = core::ExpansionOf(
+        static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator));
     const std::string decimal = WrittenDecimal(expansion, separator);
     lines.push_back(Joined({WrittenFraction(static_cast<std::int64_t>(numerator),
                                             static_cast<std::int64_t>(denominator)),
@@ -125,4 +125,4 @@ void AppendLongDivision(std::vector<std::string>& lines, const FractionResult& f
                 Digits(WithoutTwosAndFives(denominator)), " teilbar ist."}));
 }
 
-}  // namespace core
+}  // namespace words
