@@ -122,10 +122,10 @@ DecimalExpansion ExpansionOf(const FractionResult& fraction) {
     return ExpansionOf(fraction.numerator, fraction.denominator);
 }
 
-DecimalExpansion PercentExpansionOf(const FractionResult& fraction) {
-    const std::int64_t hundredfold = std::int64_t{fraction.numerator} * 100;
-    const auto divisor = static_cast<std::int64_t>(std::gcd(hundredfold, fraction.denominator));
-    return ExpansionOf(hundredfold / divisor, fraction.denominator / divisor);
+DecimalExpansion PercentExpansionOf(const FractionResult& fraction, int places) {
+    const std::int64_t scaled = std::int64_t{fraction.numerator} * (places == 3 ? 1000 : 100);
+    const auto divisor = static_cast<std::int64_t>(std::gcd(scaled, fraction.denominator));
+    return ExpansionOf(scaled / divisor, fraction.denominator / divisor);
 }
 
 std::optional<DecimalExpansion> CompleteExpansionOf(const FractionResult& fraction,

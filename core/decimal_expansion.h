@@ -31,8 +31,8 @@ inline constexpr std::size_t kPeriodEnds = 4;
 DecimalExpansion ExpansionOf(std::int64_t numerator, std::int64_t denominator);
 DecimalExpansion ExpansionOf(const FractionResult& fraction);
 
-// The same number in hundredths: 3/8 gives 37,5.
-DecimalExpansion PercentExpansionOf(const FractionResult& fraction);
+// The same number in hundredths: 3/8 gives 37,5; in thousandths for places 3.
+DecimalExpansion PercentExpansionOf(const FractionResult& fraction, int places = 2);
 
 // The expansion with its whole period in periodHead, for periods of up to maxPeriod digits;
 // nothing beyond.

@@ -1,11 +1,15 @@
 #include "core/exact_forms.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <limits>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <variant>
 
+#include "core/fraction_bounds.h"
+#include "core/long_digits.h"
 #include "core/reduced_fraction.h"
 #include "core/repeating_fraction.h"
 #include "reading/exceptions.h"
@@ -13,10 +17,35 @@
 namespace core {
 namespace {
 
-__extension__ using u128 = unsigned __int128;
+// A mixed number whose whole number has more digits than this is beyond 32 bits even as a
+// per mille: 10^13 / 1000 > 2^31.
+constexpr std::size_t kLongestWhole = 13;
 
-constexpr std::uint64_t kLargestDenominator = std::numeric_limits<std::int32_t>::max();
-constexpr std::uint64_t kLargestNegativeMagnitude = kLargestDenominator + 1;
+constexpr std::array<std::uint64_t, 4> kScales = {1, 10, 100, 1000};
+
+[[noreturn]] void ThrowTooLarge() {
+    throw reading::EInvalidOp::FractionTooLarge();
+}
+
+FractionResult Checked(const std::optional<FractionResult>& fraction) {
+    if (!fraction) {
+        ThrowTooLarge();
+    }
+    return *fraction;
+}
+
+// The whole number of a mixed number, or nothing where it is too long to give a result.
+std::optional<std::uint64_t> WholeOf(std::string_view digits) {
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.size() > kLongestWhole) {
+        return std::nullopt;
+    }
+    std::uint64_t whole = 0;
+    for (const char digit : digits) {
+        whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    return whole;
+}
 
 // digits with the separator placed after `point` of them, which may lie beyond either end.
 reading::RepeatingDecimal WithSeparatorAt(bool negative, const std::string& digits, long point,
@@ -39,29 +68,38 @@ reading::RepeatingDecimal WithSeparatorAt(bool negative, const std::string& digi
 }  // namespace
 
 FractionResult ComputeFraction(const reading::TypedFraction& fraction) {
+    return ComputeFraction(fraction, 0);
+}
+
+FractionResult ComputeFraction(const reading::TypedFraction& fraction, int places) {
     if (fraction.denominatorDigits.find_first_not_of('0') == std::string_view::npos) {
         throw reading::EZeroDivide();
     }
+    const auto zeros = static_cast<std::size_t>(places);
+    if (!fraction.IsMixedNumber()) {
+        // Hundredths as zeros after the denominator: exact for terms of any length.
+        const std::string denominator = std::string(fraction.denominatorDigits) + std::string(zeros, '0');
+        const std::optional<Ratio> reduced =
+            ReducedFraction(fraction.numeratorDigits, denominator, kLargestNegativeMagnitude);
+        if (!reduced) {
+            ThrowTooLarge();
+        }
+        return Checked(SignedFraction(fraction.negative, reduced->numerator, reduced->denominator));
+    }
+    // The fraction is proper, so its reduced denominator is at most the result's: the one
+    // that it gets from (whole + fraction) / 10^places, reduced by a divisor of 10^places.
     const std::optional<Ratio> reduced = ReducedFraction(
-        fraction.numeratorDigits, fraction.denominatorDigits, kLargestNegativeMagnitude);
-    // A whole number is its own fraction over 1.
-    const std::optional<Ratio> whole = ReducedFraction(
-        fraction.wholeDigits.empty() ? "0" : fraction.wholeDigits, "1", kLargestNegativeMagnitude);
-    if (!reduced || !whole || reduced->denominator > kLargestDenominator) {
-        throw reading::EInvalidOp();
+        fraction.numeratorDigits, fraction.denominatorDigits, kLargestDenominator);
+    const std::optional<std::uint64_t> whole = WholeOf(fraction.wholeDigits);
+    if (!reduced || !whole) {
+        ThrowTooLarge();
     }
-    const u128 magnitude = u128{whole->numerator} * reduced->denominator + reduced->numerator;
-    if (magnitude == 0) {
-        return {.zeroInput = true, .numerator = 0, .denominator = 1};
-    }
-    if (magnitude > (fraction.negative ? kLargestNegativeMagnitude : kLargestDenominator)) {
-        throw reading::EInvalidOp();
-    }
-    const auto signedMagnitude = static_cast<std::int64_t>(magnitude);
-    return {.zeroInput = false,
-            .numerator =
-                static_cast<std::int32_t>(fraction.negative ? -signedMagnitude : signedMagnitude),
-            .denominator = static_cast<std::int32_t>(reduced->denominator)};
+    const std::uint64_t scale = kScales.at(zeros);
+    u128 magnitude = u128{*whole} * reduced->denominator + reduced->numerator;
+    const std::uint64_t divisor = std::gcd(static_cast<std::uint64_t>(magnitude % scale), scale);
+    magnitude /= divisor;
+    return Checked(SignedFraction(fraction.negative, magnitude,
+                                  u128{reduced->denominator} * (scale / divisor)));
 }
 
 reading::RepeatingDecimal DecimalOf(const reading::Percentage& percentage) {
@@ -79,8 +117,41 @@ reading::RepeatingDecimal DecimalOf(const reading::Percentage& percentage) {
                            repeating.periodDigits);
 }
 
+std::string ImproperNumerator(const reading::TypedFraction& fraction) {
+    const std::string_view numerator = WithoutLeadingZeros(fraction.numeratorDigits);
+    if (!fraction.IsMixedNumber()) {
+        return std::string(numerator);
+    }
+    // Two factors below 10^7 each, as the big digits multiply by 32 bits at most.
+    constexpr std::uint64_t kHalf = 10'000'000;
+    const std::uint64_t whole = WholeOf(fraction.wholeDigits).value_or(0);
+    const std::string_view denominator = WithoutLeadingZeros(fraction.denominatorDigits);
+    const std::string product =
+        Sum(Product(Product(denominator, static_cast<std::uint32_t>(whole / kHalf)),
+                    static_cast<std::uint32_t>(kHalf)),
+            Product(denominator, static_cast<std::uint32_t>(whole % kHalf)));
+    return Sum(product, numerator);
+}
+
+reading::RepeatingDecimal TimesPowerOfTen(reading::RepeatingDecimal number, std::size_t places) {
+    for (std::size_t i = 0; i < places; ++i) {
+        if (!number.fixedDigits.empty()) {
+            number.integerDigits += number.fixedDigits.front();
+            number.fixedDigits.erase(0, 1);
+        } else {
+            number.integerDigits += number.periodDigits.front();
+            std::rotate(number.periodDigits.begin(), number.periodDigits.begin() + 1,
+                        number.periodDigits.end());
+        }
+    }
+    return number;
+}
+
 FractionResult ComputeFraction(const reading::Percentage& percentage) {
-    return ComputeFraction(DecimalOf(percentage));
+    if (const auto* fraction = std::get_if<reading::TypedFraction>(&percentage.number)) {
+        return ComputeFraction(*fraction, percentage.Places());
+    }
+    return Checked(ExactFraction(DecimalOf(percentage)));
 }
 
 }  // namespace core

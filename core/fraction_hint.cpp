@@ -45,18 +45,22 @@ std::optional<MeantFraction> FractionMeantBy(const reading::PlainDecimal& number
     for (const char digit : number.fractionDigits) {
         typed = typed * 10 + static_cast<std::uint64_t>(digit - '0');
     }
-    // Everything that rounds to the typed digits: typed ± ½ · 10^-places. The ends have
-    // denominators far above the bound, so the open interval and the closed one agree.
+    // Everything that rounds to the typed digits, half up (for a negative number away from
+    // zero, so in size the same): typed − ½ up to, but not including, typed + ½, in units of
+    // 10^-places. The simplest fraction of the closed interval is found; where it is the
+    // upper end, which rounds to the next digits, no other fraction within the bound lies
+    // in the interval: two of them differ by at least 1/bound², more than its width.
     const auto scale = static_cast<std::uint64_t>(kPowersOfTen[places]);
     const std::uint64_t bound = std::min(RootOfPowerOfTen(places - 1), kLargest32);
+    const Ratio upper{.numerator = 2 * typed + 1, .denominator = 2 * scale};
     const std::optional<Ratio> meant = SimplestFractionBetween(
-        {.numerator = typed == 0 ? 0 : 2 * typed - 1, .denominator = 2 * scale},
-        {.numerator = 2 * typed + 1, .denominator = 2 * scale}, bound);
-    if (!meant || meant->numerator == 0 || meant->numerator > kLargest32) {
+        {.numerator = typed == 0 ? 0 : 2 * typed - 1, .denominator = 2 * scale}, upper, bound);
+    __extension__ using u128 = unsigned __int128;
+    if (!meant || meant->numerator == 0 || meant->numerator > kLargest32 ||
+        u128{meant->numerator} * upper.denominator == u128{upper.numerator} * meant->denominator) {
         return std::nullopt;
     }
     const auto numerator = static_cast<std::int32_t>(meant->numerator);
-    __extension__ using u128 = unsigned __int128;
     return MeantFraction{
         .fraction = {.zeroInput = false,
                      .numerator = number.negative ? -numerator : numerator,

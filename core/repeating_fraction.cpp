@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <string_view>
 
+#include "core/fraction_bounds.h"
 #include "core/simplest_fraction.h"
 #include "reading/exceptions.h"
 
 namespace core {
 namespace {
-
-constexpr std::uint64_t kLargestDenominator = std::numeric_limits<std::int32_t>::max();
-constexpr std::uint64_t kLargestNegativeMagnitude = kLargestDenominator + 1;
 
 // Two different fractions whose denominators fit 31 bits lie more than 2^-62 apart, and
 // the first 19 digits pin the fractional part to an interval 10^-19 wide: it holds at most
@@ -80,10 +78,6 @@ class LongDivision {
     bool endsInNines_;
 };
 
-[[noreturn]] void ThrowTooLarge() {
-    throw reading::EInvalidOp();
-}
-
 // The only fraction with a 31-bit denominator that the digits can spell, or nothing.
 std::optional<Ratio> Candidate(const FractionDigits& digits) {
     std::uint64_t leading = 0;
@@ -110,10 +104,10 @@ std::uint64_t IntegerPart(std::string_view digits) {
 
 }  // namespace
 
-FractionResult ComputeFraction(const reading::RepeatingDecimal& number) {
+std::optional<FractionResult> ExactFraction(const reading::RepeatingDecimal& number) {
     const std::optional<Ratio> fraction = Candidate(FractionDigits(number));
     if (!fraction) {
-        ThrowTooLarge();
+        return std::nullopt;
     }
     // The candidate is the value only if long division gives back every typed digit and,
     // after the period, the remainder it had before it: from there on it repeats.
@@ -121,33 +115,30 @@ FractionResult ComputeFraction(const reading::RepeatingDecimal& number) {
     // Only a positive fraction that ends has an expansion in nines. Pinned to 0, the digits
     // begin with 19 zeros, so a value with nines lies in (0, 10^-19]: beyond 31 bits.
     if (endsInNines && fraction->numerator == 0) {
-        ThrowTooLarge();
+        return std::nullopt;
     }
     LongDivision division(*fraction, endsInNines);
     if (!division.Gives(number.fixedDigits)) {
-        ThrowTooLarge();
+        return std::nullopt;
     }
     const std::uint64_t remainderBeforePeriod = division.remainder();
     if (!division.Gives(number.periodDigits) || division.remainder() != remainderBeforePeriod) {
-        ThrowTooLarge();
+        return std::nullopt;
     }
-
     const std::uint64_t integerPart = IntegerPart(number.integerDigits);
     if (integerPart > kLargestNegativeMagnitude) {
-        ThrowTooLarge();
+        return std::nullopt;
     }
-    const std::uint64_t magnitude = integerPart * fraction->denominator + fraction->numerator;
-    if (magnitude == 0) {
-        return {.zeroInput = true, .numerator = 0, .denominator = 1};
+    return SignedFraction(number.negative,
+                          u128{integerPart} * fraction->denominator + fraction->numerator,
+                          fraction->denominator);
+}
+
+FractionResult ComputeFraction(const reading::RepeatingDecimal& number) {
+    if (const std::optional<FractionResult> fraction = ExactFraction(number)) {
+        return *fraction;
     }
-    if (magnitude > (number.negative ? kLargestNegativeMagnitude : kLargestDenominator)) {
-        ThrowTooLarge();
-    }
-    const auto signedMagnitude = static_cast<std::int64_t>(magnitude);
-    return {.zeroInput = false,
-            .numerator =
-                static_cast<std::int32_t>(number.negative ? -signedMagnitude : signedMagnitude),
-            .denominator = static_cast<std::int32_t>(fraction->denominator)};
+    throw reading::EInvalidOp();
 }
 
 }  // namespace core

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "reading/pasted_characters.h"
+
 namespace reading {
 
 // Where a message quotes outside text, such as what the user typed: byte offsets into the
@@ -39,16 +41,23 @@ class EConvertError : public Exception {
   public:
     using Exception::Exception;
 
-    // The refusal of a text that is no number, quoting it untouched.
-    static EConvertError NotANumber(std::string_view text) {
+    // A message that quotes text between before and after, its invisible characters and
+    // look-alikes written out (QuotedVisibly).
+    static EConvertError Quoting(std::string_view before, std::string_view text,
+                                 std::string_view after) {
+        const std::string visible = QuotedVisibly(text);
         std::string message;
-        message.reserve(text.size() + 40);
-        message += '\'';
-        const QuotedPart quoted{.offset = message.size(), .length = text.size()};
-        message += text;
-        message += "' ist kein gültiger Gleitkommawert";
-        EConvertError error(std::move(message), quoted);
-        return error;
+        message.reserve(before.size() + visible.size() + after.size());
+        message += before;
+        const QuotedPart quoted{.offset = message.size(), .length = visible.size()};
+        message += visible;
+        message += after;
+        return EConvertError(std::move(message), quoted);
+    }
+
+    // The refusal of a text that is no number.
+    static EConvertError NotANumber(std::string_view text) {
+        return Quoting("'", text, "' ist kein gültiger Gleitkommawert");
     }
 };
 
@@ -65,6 +74,17 @@ class EZeroDivide : public Exception {
 class EInvalidOp : public Exception {
   public:
     EInvalidOp() : Exception("Ungültige Gleitkommaoperation") {}
+
+    // A fraction, mixed number or percentage has no floating point: its result beyond 32
+    // bits is refused in words of its own.
+    static EInvalidOp FractionTooLarge() {
+        return EInvalidOp(
+            "Zähler und Nenner des gekürzten Bruchs müssen zwischen \u22122147483648 und "
+            "2147483647 liegen");
+    }
+
+  private:
+    explicit EInvalidOp(std::string message) : Exception(std::move(message)) {}
 };
 
 }  // namespace reading

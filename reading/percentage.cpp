@@ -1,6 +1,7 @@
 #include "reading/percentage.h"
 
 #include "reading/exceptions.h"
+#include "reading/form_refusals.h"
 #include "reading/number_scanner.h"
 
 namespace reading {
@@ -27,6 +28,10 @@ std::optional<Percentage> ReadPercentage(std::string_view utf8Text, std::string_
     } else {
         return std::nullopt;
     }
+    if (separator != "/" && number.find('/') != std::string_view::npos) {
+        percentage.number = ReadTypedFraction(number, separator, utf8Text);
+        return percentage;
+    }
     if (std::optional<RepeatingDecimal> repeating = ReadRepeatingDecimal(number, separator)) {
         percentage.number = std::move(*repeating);
         return percentage;
@@ -34,7 +39,11 @@ std::optional<Percentage> ReadPercentage(std::string_view utf8Text, std::string_
     try {
         percentage.number = ReadPlainDecimal(number, separator);
     } catch (const EConvertError&) {
-        throw EConvertError::NotANumber(utf8Text);
+        if (IsDigitGroups(number)) {
+            throw FormRefusal(FormFault::kDigitGroups, utf8Text);
+        }
+        throw FormRefusal(percentage.perMille ? FormFault::kNoPerMille : FormFault::kNoPercentage,
+                          utf8Text);
     }
     return percentage;
 }

@@ -1,8 +1,12 @@
 #include "reading/typed_fraction.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "reading/form_refusals.h"
 #include "reading/number_scanner.h"
+#include "reading/repeating_decimal.h"
+#include "reading/text_to_extended.h"
 
 namespace reading {
 namespace {
@@ -18,9 +22,71 @@ bool IsZero(std::string_view digits) {
     return digits.find_first_not_of('0') == std::string_view::npos;
 }
 
+std::string_view Trimmed(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    return WithoutBlanksAtTheEnd(text);
+}
+
+// Whether the term is a number, if not a whole one: "1,5", "2e3", "0,(3)".
+bool IsDecimal(std::string_view term, std::string_view separator) {
+    if (term.empty() || ReadRepeatingDecimal(term, separator)) {
+        return !term.empty();
+    }
+    try {
+        ReadPlainDecimal(term, separator);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+// What is wrong with a text with "/" that is no fraction.
+FormFault FaultOf(std::string_view text, std::string_view separator) {
+    const std::size_t slash = text.find('/');
+    if (text.find('/', slash + 1) != std::string_view::npos) {
+        return FormFault::kSlashes;
+    }
+    const std::string_view left = Trimmed(text.substr(0, slash));
+    const std::string_view right = Trimmed(text.substr(slash + 1));
+    const std::size_t lastBlank = left.rfind(' ');
+    const std::string_view fractionLeft =
+        lastBlank == std::string_view::npos ? std::string_view() : left.substr(lastBlank + 1);
+    if (right.starts_with('-') || right.starts_with('+') || fractionLeft.starts_with('-') ||
+        fractionLeft.starts_with('+')) {
+        return FormFault::kSignInside;
+    }
+    if (IsDigitGroups(left) || IsDigitGroups(right)) {
+        return FormFault::kDigitGroups;
+    }
+    if (IsDecimal(left, separator) && IsDecimal(right, separator)) {
+        return FormFault::kWholeTerms;
+    }
+    return FormFault::kNoFraction;
+}
+
 }  // namespace
 
-std::optional<TypedFraction> ReadTypedFraction(std::string_view utf8Text) {
+bool IsDigitGroups(std::string_view text) {
+    text = Trimmed(text);
+    if (text.starts_with('-') || text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    const std::size_t lead = std::min(text.find_first_not_of("0123456789"), text.size());
+    if (lead == 0 || lead > 3) {
+        return false;
+    }
+    std::size_t at = lead;
+    std::size_t groups = 0;
+    while (at + 4 <= text.size() && text[at] == ' ' && IsDigit(text[at + 1]) &&
+           IsDigit(text[at + 2]) && IsDigit(text[at + 3])) {
+        at += 4;
+        ++groups;
+    }
+    return groups > 0 && (at == text.size() || (!IsDigit(text[at]) && text[at] != ' '));
+}
+
+TypedFraction ReadTypedFraction(std::string_view utf8Text, std::string_view separator,
+                                std::string_view wholeText) {
     NumberScanner scan(utf8Text);
     TypedFraction fraction;
     fraction.text = utf8Text;
@@ -31,29 +97,37 @@ std::optional<TypedFraction> ReadTypedFraction(std::string_view utf8Text) {
         scan.Accept('+');
     }
     std::string_view first = scan.Digits();
-    if (first.empty()) {
-        return std::nullopt;
-    }
-    const bool blanks = scan.Accept(' ');
-    scan.SkipBlanks();
-    if (blanks && scan.AtDigit()) {
-        fraction.wholeDigits = first;
-        first = scan.Digits();
+    if (!first.empty()) {
+        const bool blanks = scan.Accept(' ');
         scan.SkipBlanks();
+        if (blanks && scan.AtDigit()) {
+            fraction.wholeDigits = first;
+            first = scan.Digits();
+            scan.SkipBlanks();
+        }
     }
-    if (!scan.Accept('/')) {
-        return std::nullopt;
-    }
+    bool read = !first.empty() && scan.Accept('/');
     scan.SkipBlanks();
     fraction.numeratorDigits = first;
     fraction.denominatorDigits = scan.Digits();
     scan.SkipBlanks();
-    if (fraction.denominatorDigits.empty() || !scan.AtEnd()) {
-        return std::nullopt;
+    read = read && !fraction.denominatorDigits.empty() && scan.AtEnd();
+    if (!read) {
+        throw FormRefusal(FaultOf(utf8Text, separator), wholeText);
     }
-    if (fraction.IsMixedNumber() && !IsZero(fraction.denominatorDigits) &&
-        !Less(fraction.numeratorDigits, fraction.denominatorDigits)) {
-        return std::nullopt;
+    if (fraction.IsMixedNumber()) {
+        // Digit groups, "1 000/3" or "12 345/5", look like a mixed number whose fraction
+        // begins with 0 or is not proper: never read as one.
+        const bool groups = IsDigitGroups(utf8Text.substr(0, utf8Text.find('/')));
+        if (fraction.numeratorDigits.front() == '0') {
+            throw FormRefusal(groups ? FormFault::kDigitGroups : FormFault::kMixedNumerator,
+                              wholeText);
+        }
+        if (!IsZero(fraction.denominatorDigits) &&
+            !Less(fraction.numeratorDigits, fraction.denominatorDigits)) {
+            throw FormRefusal(groups ? FormFault::kDigitGroups : FormFault::kImproperFraction,
+                              wholeText);
+        }
     }
     return fraction;
 }

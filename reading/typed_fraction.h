@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 namespace reading {
@@ -8,7 +7,7 @@ namespace reading {
 // A fraction as typed, "6/8", or a mixed number, "-2 1/4": views into the text. The sign
 // belongs to the whole number, so -2 1/4 is -(2 + 1/4).
 struct TypedFraction {
-    std::string_view text;  // the whole text, blanks included, for messages
+    std::string_view text;  // the fraction's whole text, blanks included
     bool negative = false;
     std::string_view wholeDigits;  // empty unless a mixed number
     std::string_view numeratorDigits;
@@ -19,9 +18,17 @@ struct TypedFraction {
 
 // Reads a fraction: blanks (U+0020) around it and a sign right before the digits as for
 // any number, then digits, "/" with blanks allowed around it, and digits. A mixed number
-// puts a whole number and one or more blanks in front, and its fraction is proper (a
-// denominator of 0 is left to the division to refuse). Terms are digit runs of any length,
-// with no separator and no exponent. Gives nothing for any other text.
-std::optional<TypedFraction> ReadTypedFraction(std::string_view utf8Text);
+// puts a whole number and one or more blanks in front, and its fraction is proper, with a
+// numerator from 1 up and no leading zero (a denominator of 0 is left to the division to
+// refuse): so "1 024/2048", digit groups typed with a blank, is never read as 1 24/2048.
+// Terms are digit runs of any length, with no separator and no exponent. Throws
+// EConvertError, quoting wholeText and saying what is wrong, for any other text.
+// separator is the decimal separator in UTF-8.
+TypedFraction ReadTypedFraction(std::string_view utf8Text, std::string_view separator,
+                                std::string_view wholeText);
+
+// Whether the text (its blanks around and a sign aside) is digit groups with a blank
+// between them, "10 000", perhaps with a decimal part after them: "1 000,5".
+bool IsDigitGroups(std::string_view text);
 
 }  // namespace reading

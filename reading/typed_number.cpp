@@ -3,22 +3,18 @@
 #include <optional>
 #include <utility>
 
-#include "reading/exceptions.h"
 
 namespace reading {
 
 TypedNumber ReadNumber(std::string_view utf8Text, std::string_view separator) {
     // Where the separator is a form's own mark, the text is read as a decimal.
-    if (separator != "/" && utf8Text.find('/') != std::string_view::npos) {
-        if (std::optional<TypedFraction> fraction = ReadTypedFraction(utf8Text)) {
-            return *fraction;
-        }
-        throw EConvertError::NotANumber(utf8Text);
-    }
     if (separator != "%" && separator != "\u2030") {
         if (std::optional<Percentage> percentage = ReadPercentage(utf8Text, separator)) {
             return std::move(*percentage);
         }
+    }
+    if (separator != "/" && utf8Text.find('/') != std::string_view::npos) {
+        return ReadTypedFraction(utf8Text, separator, utf8Text);
     }
     if (std::optional<RepeatingDecimal> repeating = ReadRepeatingDecimal(utf8Text, separator)) {
         return std::move(*repeating);

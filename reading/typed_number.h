@@ -15,8 +15,10 @@ namespace reading {
 using TypedNumber = std::variant<PlainDecimal, RepeatingDecimal, TypedFraction, Percentage>;
 
 // Reads the input box's text (UTF-8) under the decimal separator (UTF-8). Each form has a
-// mark the others never have ("/", "%" or "‰" at the end, a repeating block), so the
-// readers never compete. Throws EConvertError, quoting the text, for text that is no number.
+// mark the others never have ("%" or "‰" at the end, "/", a repeating block), so the
+// readers never compete; a percentage's number may be any of the others. Throws
+// EConvertError, quoting the text, for text that is no number: a plain decimal's message
+// for text without a form's mark, and one that says what is wrong for text with one.
 TypedNumber ReadNumber(std::string_view utf8Text, std::string_view separator);
 
 }  // namespace reading

@@ -53,7 +53,7 @@ void TForm1::ExplainInput() {
     const QString hint =
         QStringLiteral(
             "Dezimalzahl, z. B. 0{,}75 – eine Periode in Klammern: 0{,}1(6). Auch ein "
-            "Bruch (3/8), eine gemischte Zahl (2 3/4) oder Prozent (12{,}5 %).")
+            "Bruch (3/8), eine gemischte Zahl (2 3/4) oder Prozent (12{,}5 %, 2 1/2 %).")
             .replace(QStringLiteral("{,}"), QString::fromUcs4(&separator, 1));
     inp_Dezimalzahl->setToolTip(hint);
     inp_Dezimalzahl->setAccessibleDescription(hint);

@@ -3,7 +3,6 @@
 
 #include "words/exact_rechenweg.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <type_traits>
@@ -14,6 +13,7 @@
 #include "core/long_digits.h"
 #include "reading/utf8.h"
 #include "words/chain.h"
+#include "words/hint_lines.h"
 #include "words/long_division_lines.h"
 #include "words/period_rechenweg.h"
 #include "words/result_lines.h"
@@ -47,30 +47,21 @@ void AppendReducing(std::vector<std::string>& lines, const Unreduced& unreduced,
     lines.push_back(Joined({"Gekürzt mit ", by, ": ", written, " = ", reduced}));
 }
 
+// The typed fraction as the steps quote it: one blank in a mixed number, none around "/",
+// and no leading zeros in its whole number, which a result of 32 bits keeps short.
 std::string WrittenTyped(const reading::TypedFraction& fraction) {
-    return WithLongRunsShortened(Joined(
-        {fraction.negative ? "-" : "", fraction.wholeDigits, fraction.IsMixedNumber() ? " " : "",
-         fraction.numeratorDigits, "/", fraction.denominatorDigits}));
-}
-
-// The whole number of a mixed number whose result fits 32 bits, so it does too.
-std::uint32_t WholeOf(const reading::TypedFraction& fraction) {
-    const std::string_view digits = core::WithoutLeadingZeros(fraction.wholeDigits);
-    std::uint32_t whole = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), whole);
-    return whole;
+    const std::string_view whole =
+        fraction.IsMixedNumber() ? core::WithoutLeadingZeros(fraction.wholeDigits) : "";
+    return WithLongRunsShortened(Joined({fraction.negative ? "-" : "", whole,
+                                         fraction.IsMixedNumber() ? " " : "",
+                                         fraction.numeratorDigits, "/",
+                                         fraction.denominatorDigits}));
 }
 
 // The mixed number's improper fraction: whole · denominator + numerator over denominator.
 Unreduced ImproperFraction(const reading::TypedFraction& fraction) {
-    Unreduced improper{
-        .numerator = std::string(core::WithoutLeadingZeros(fraction.numeratorDigits)),
-        .denominator = std::string(core::WithoutLeadingZeros(fraction.denominatorDigits))};
-    if (fraction.IsMixedNumber()) {
-        improper.numerator =
-            core::Sum(core::Product(improper.denominator, WholeOf(fraction)), improper.numerator);
-    }
-    return improper;
+    return {.numerator = core::ImproperNumerator(fraction),
+            .denominator = std::string(core::WithoutLeadingZeros(fraction.denominatorDigits))};
 }
 
 void AppendMixedNumber(std::vector<std::string>& lines, const reading::TypedFraction& fraction,
@@ -116,17 +107,20 @@ std::string WrittenHundredths(const reading::RepeatingDecimal& decimal) {
                    WrittenPowerOfTen(decimal.fixedDigits.size())});
 }
 
-std::string TypedPercentageNumber(const reading::Percentage& percentage) {
-    const std::string_view text = std::visit(
-        [](const auto& number) -> std::string_view {
-            if constexpr (std::is_same_v<std::decay_t<decltype(number)>, reading::PlainDecimal>) {
-                return number.text;
-            } else {
-                return {};
-            }
-        },
-        percentage.number);
-    return WithLongRunsShortened(WithoutBlanksAround(text));
+// A percentage of a fraction as one fraction: the improper fraction's denominator times
+// 100 (or 1000), as zeros after its digits.
+Unreduced OverScale(const Unreduced& improper, const reading::Percentage& percentage) {
+    return {.numerator = improper.numerator,
+            .denominator = Joined({improper.denominator,
+                                   std::string(static_cast<std::size_t>(percentage.Places()), '0')})};
+}
+
+// The typed percentage as the steps quote it; a fraction's as WrittenTyped writes it.
+std::string WrittenTyped(const reading::Percentage& percentage) {
+    if (const auto* fraction = std::get_if<reading::TypedFraction>(&percentage.number)) {
+        return Joined({WrittenTyped(*fraction), " ", percentage.Sign()});
+    }
+    return EchoedText(percentage.text);
 }
 
 }  // namespace
@@ -134,7 +128,7 @@ std::string TypedPercentageNumber(const reading::Percentage& percentage) {
 std::vector<std::string> FractionRechenweg(const core::Conversion& conversion,
                                            const reading::TypedFraction& fraction) {
     std::vector<std::string> lines;
-    if (fraction.negative) {
+    if (fraction.negative && !conversion.fraction.zeroInput) {
         AppendWithoutSign(lines);
     }
     const Unreduced improper = ImproperFraction(fraction);
@@ -164,26 +158,29 @@ std::string FractionSummary(const core::Conversion& conversion,
 std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
                                              const reading::Percentage& percentage) {
     std::vector<std::string> lines;
-    const reading::RepeatingDecimal decimal = core::DecimalOf(percentage);
     const std::string separator = Separator(conversion);
     const std::string scale = percentage.perMille ? "1000" : "100";
     const std::string_view sign = percentage.Sign();
-    const auto* repeating = std::get_if<reading::RepeatingDecimal>(&percentage.number);
-    const std::string number = repeating != nullptr ? WrittenPeriodNumber(*repeating, separator)
-                                                    : TypedPercentageNumber(percentage);
     const std::string intro =
         percentage.perMille ? "Promille heißt Tausendstel: " : "Prozent heißt Hundertstel: ";
-    if (repeating == nullptr) {
-        Chain chain(Joined({number, " ", sign}));
-        chain.Equals(Joined({number, "/", scale}));
-        chain.Equals(Joined(
-            {SignOf(decimal.negative, Hundredths(decimal).numerator), WrittenHundredths(decimal)}));
-        lines.push_back(Joined({intro, chain.Text()}));
-        if (decimal.negative) {
+    const bool withoutSign = !conversion.fraction.zeroInput;
+    if (const auto* fraction = std::get_if<reading::TypedFraction>(&percentage.number)) {
+        if (fraction->negative && withoutSign) {
             AppendWithoutSign(lines);
         }
-        AppendReducing(lines, Hundredths(decimal), conversion.fraction);
-    } else {
+        const Unreduced improper = ImproperFraction(*fraction);
+        if (fraction->IsMixedNumber()) {
+            AppendMixedNumber(lines, *fraction, improper);
+        }
+        const Unreduced over = OverScale(improper, percentage);
+        lines.push_back(Joined({intro, WrittenFraction(improper.numerator, improper.denominator),
+                                " ", sign, " = ", WrittenDigits(improper.numerator), "/(",
+                                WrittenDigits(improper.denominator), " · ", scale, ") = ",
+                                WrittenFraction(over.numerator, over.denominator)}));
+        AppendReducing(lines, over, conversion.fraction);
+    } else if (const auto* repeating = std::get_if<reading::RepeatingDecimal>(&percentage.number)) {
+        const reading::RepeatingDecimal decimal = core::DecimalOf(percentage);
+        const std::string number = WrittenPeriodNumber(*repeating, separator);
         const std::string written = WrittenPeriodNumber(decimal, separator);
         lines.push_back(
             Joined({intro, number, " ", sign, " = ", number, "/", scale, " = ", written}));
@@ -191,27 +188,56 @@ std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
                                          .decimalSeparator = conversion.decimalSeparator,
                                          .number = decimal,
                                          .held = {},
-                                         .fraction = conversion.fraction};
+                                         .fraction = conversion.fraction,
+                                         .replacedText = nullptr};
         for (std::string& line : PeriodSteps(asDecimal, decimal)) {
             lines.push_back(std::move(line));
         }
+    } else {
+        const reading::RepeatingDecimal decimal = core::DecimalOf(percentage);
+        const std::string number =
+            EchoedText(std::get<reading::PlainDecimal>(percentage.number).text);
+        Chain chain(Joined({number, " ", sign}));
+        chain.Equals(Joined({number, "/", scale}));
+        chain.Equals(Joined(
+            {SignOf(decimal.negative, Hundredths(decimal).numerator), WrittenHundredths(decimal)}));
+        lines.push_back(Joined({intro, chain.Text()}));
+        if (decimal.negative && withoutSign) {
+            AppendWithoutSign(lines);
+        }
+        AppendReducing(lines, Hundredths(decimal), conversion.fraction);
     }
     AppendLongDivision(lines, conversion.fraction, separator);
-    AppendResultLines(lines, WithLongRunsShortened(WithoutBlanksAround(conversion.text)), false,
-                      conversion.fraction, separator);
+    const std::string typed = WrittenTyped(percentage);
+    AppendResultLines(lines, typed, false, conversion.fraction, separator);
+    if (const auto* plain = std::get_if<reading::PlainDecimal>(&percentage.number);
+        plain != nullptr && !plain->hasExponent) {
+        const reading::RepeatingDecimal decimal = core::DecimalOf(percentage);
+        const reading::PlainDecimal value{.text = conversion.text,
+                                          .negative = decimal.negative,
+                                          .integerDigits = decimal.integerDigits,
+                                          .fractionDigits = decimal.fixedDigits};
+        AppendHints(lines, value, conversion.fraction, separator,
+                    Unit{.places = static_cast<std::size_t>(percentage.Places()), .sign = sign},
+                    typed, plain->fractionDigits.size());
+    }
     return lines;
 }
 
 std::string PercentageSummary(const core::Conversion& conversion,
                               const reading::Percentage& percentage) {
-    Chain summary(WithLongRunsShortened(WithoutBlanksAround(conversion.text)));
-    const reading::RepeatingDecimal decimal = core::DecimalOf(percentage);
-    if (std::holds_alternative<reading::PlainDecimal>(percentage.number)) {
+    Chain summary(WrittenTyped(percentage));
+    if (const auto* fraction = std::get_if<reading::TypedFraction>(&percentage.number)) {
+        const Unreduced over = OverScale(ImproperFraction(*fraction), percentage);
+        summary.Equals(Joined({SignOf(fraction->negative, over.numerator),
+                               WrittenFraction(over.numerator, over.denominator)}));
+    } else if (std::holds_alternative<reading::PlainDecimal>(percentage.number)) {
+        const reading::RepeatingDecimal decimal = core::DecimalOf(percentage);
         const Unreduced hundredths = Hundredths(decimal);
         summary.Equals(
             Joined({SignOf(decimal.negative, hundredths.numerator), WrittenHundredths(decimal)}));
     } else {
-        summary.Equals(WrittenPeriodNumber(decimal, Separator(conversion)));
+        summary.Equals(WrittenPeriodNumber(core::DecimalOf(percentage), Separator(conversion)));
     }
     summary.Equals(WrittenFraction(conversion.fraction));
     summary.Equals(ResultDecimal(conversion));

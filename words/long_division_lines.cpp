@@ -105,8 +105,8 @@ void AppendLongDivision(std::vector<std::string>& lines, const core::FractionRes
     lines.push_back(
         Joined({"Der gekürzte Nenner zerlegt in Primfaktoren: ", Factorised(denominator), "."}));
     lines.emplace_back(
-        "Regel: Die Division endet genau dann, wenn der gekürzte Nenner nur die Primfaktoren 2 "
-        "und 5 hat.");
+        "Die Division endet genau dann, wenn der gekürzte Nenner keine anderen Primfaktoren "
+        "als 2 und 5 hat.");
     if (expansion.Ends()) {
         lines.push_back(Joined({decimal, " ist ein endlicher Dezimalbruch."}));
         return;

@@ -142,7 +142,7 @@ std::string WrittenTyped(const core::Conversion& conversion,
     const std::string_view typed = WithoutBlanksAround(conversion.text);
     return WrittenAsTheToolWritesIt(typed, number, separator)
                ? WrittenPeriodNumber(number, separator)
-               : WithLongRunsShortened(typed);
+               : EchoedText(typed);
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ std::vector<std::string> PeriodSteps(const core::Conversion& conversion,
     if (typed != canonical) {
         lines.push_back(Joined({"Umgeschrieben: ", typed, " = ", canonical}));
     }
-    if (number.negative) {
+    if (number.negative && !fraction.zeroInput) {
         lines.emplace_back("Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.");
     }
     const std::string expandedX =

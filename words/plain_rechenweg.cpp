@@ -8,14 +8,11 @@
 #include <string>
 
 #include "core/decimal_expansion.h"
-#include "core/fraction_hint.h"
 #include "core/ggt.h"
-#include "core/period_hint.h"
 #include "core/powers_of_ten.h"
-#include "core/repeating_fraction.h"
-#include "reading/exceptions.h"
 #include "reading/utf8.h"
 #include "words/chain.h"
+#include "words/hint_lines.h"
 #include "words/plain_rechenweg.h"
 #include "words/result_lines.h"
 #include "words/written_number.h"
@@ -137,55 +134,11 @@ void AppendHowItIsHeld(std::vector<std::string>& lines, const std::string& typed
     lines.push_back(Joined({"Weiter geht es mit ", held.written, "."}));
 }
 
-// Advice where the typed digits look like a period typed out, or like a simpler fraction
-// rounded: the boxes keep the typed number's fraction.
-void AppendHints(std::vector<std::string>& lines, const core::Conversion& conversion,
-                 const reading::PlainDecimal& number) {
-    const std::string separator = reading::EncodeUtf8(conversion.decimalSeparator);
-    std::optional<core::FractionResult> periodFraction;
-    if (const std::optional<reading::RepeatingDecimal> meant = core::PeriodMeantBy(number)) {
-        try {
-            periodFraction = core::ComputeFraction(*meant);
-        } catch (const reading::EInvalidOp&) {
-            // no fraction with 32 bits to offer
-        }
-        if (periodFraction) {
-            const std::string period = meant->periodDigits;
-            const std::string written = WrittenPeriodNumber(*meant, separator);
-            lines.push_back(Joined({"Hinweis: Am Ende wiederholt sich ",
-                                    period.size() == 1 ? "die Ziffer " : "die Ziffernfolge ",
-                                    period, ". War eine Periode gemeint?"}));
-            lines.push_back(Joined({written, " = ", WrittenFraction(*periodFraction)}));
-            lines.push_back(Joined({"Eingabe dafür: ", written}));
-        }
-    }
-    const std::optional<core::MeantFraction> meant = core::FractionMeantBy(number);
-    if (!meant || meant->fraction == conversion.fraction || meant->fraction == periodFraction) {
-        return;
-    }
-    const core::FractionResult& rounded = meant->fraction;
-    const std::string typed = WithLongRunsShortened(WithoutBlanksAround(number.text));
-    const std::string fraction = WrittenFraction(rounded);
-    const std::size_t places = number.fractionDigits.size();
-    lines.push_back(
-        Joined({"Hinweis: Auf ", std::to_string(places), " Nachkommastellen gerundet ergibt auch ",
-                fraction, " die getippten Ziffern."}));
-    // Where the typed number is exactly the fraction, the single rounded it, and the hint
-    // shows how to type it exactly.
-    Chain chain(fraction);
-    chain.Equals(WrittenDecimal(core::ExpansionOf(rounded), separator));
-    if (!meant->exact) {
-        chain.RoundsTo(typed);
-    }
-    lines.push_back(chain.Text());
-    lines.push_back(Joined({"War ", fraction, " gemeint? Eingabe dafür: ", fraction}));
-}
-
 }  // namespace
 
 std::vector<std::string> PlainRechenweg(const core::Conversion& conversion,
                                         const reading::PlainDecimal& number) {
-    const std::string typed = WithLongRunsShortened(WithoutBlanksAround(number.text));
+    const std::string typed = EchoedText(number.text);
     const Held held = HeldNumber(conversion, number);
     const core::FractionResult& fraction = conversion.fraction;
     std::vector<std::string> lines;
@@ -213,13 +166,14 @@ std::vector<std::string> PlainRechenweg(const core::Conversion& conversion,
     }
     AppendResultLines(lines, typed, held.rounded, fraction,
                       reading::EncodeUtf8(conversion.decimalSeparator));
-    AppendHints(lines, conversion, number);
+    AppendHints(lines, number, fraction, reading::EncodeUtf8(conversion.decimalSeparator), Unit{},
+                typed, number.fractionDigits.size());
     return lines;
 }
 
 std::string PlainSummary(const core::Conversion& conversion, const reading::PlainDecimal& number) {
     const Held held = HeldNumber(conversion, number);
-    Chain summary(WithLongRunsShortened(WithoutBlanksAround(number.text)));
+    Chain summary(EchoedText(number.text));
     if (held.rounded) {
         summary.RoundsTo(held.written);
     } else {

@@ -52,6 +52,16 @@ std::string_view WithoutBlanksAround(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string EchoedText(std::string_view text) {
+    std::string folded;
+    for (const char c : WithoutBlanksAround(text)) {
+        if (c != ' ' || !folded.ends_with(' ')) {
+            folded += c;
+        }
+    }
+    return WithLongRunsShortened(folded);
+}
+
 // A byte loop, as a pasted text may hold a megabyte of digits.
 std::string WithLongRunsShortened(std::string_view text, std::size_t longestRun) {
     if (text.size() <= longestRun) {

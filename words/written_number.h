@@ -29,6 +29,10 @@ std::string WrittenDigits(std::string_view digits, std::size_t ends = kShortened
 // The text without the blanks (U+0020) around it.
 std::string_view WithoutBlanksAround(std::string_view text);
 
+// A typed text as the steps quote it: without the blanks around it, every run of blanks
+// inside it one blank, and long runs of digits shortened.
+std::string EchoedText(std::string_view text);
+
 // A typed text with every run of more than longestRun digits shortened; a digit with its
 // combining overline counts as one.
 std::string WithLongRunsShortened(std::string_view text,

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <typeinfo>
 
 #include "core/fraction.h"
 #include "core/fraction_of_text.h"
 #include "fuzz/reference_decimal.h"
 #include "reading/exceptions.h"
+#include "reading/pasted_characters.h"
 #include "reading/text_to_extended.h"
 #include "reading/utf8.h"
 #include "support/compute_fraction_outcome.h"
@@ -21,15 +24,36 @@ std::string Show(long double value) {
     return text;
 }
 
-// Whether the error is the refusal of this text, quoting it unchanged.
+// Whether the error is the refusal of this text, quoting it with its invisible characters
+// written out.
 std::string CheckRefusal(const reading::EConvertError& error, std::string_view text) {
     if (error.message() != RefusalOf(text)) {
-        return "message does not quote the input unchanged";
+        return "message does not quote the input";
     }
     const reading::QuotedPart quoted = error.quoted();
-    return error.message().substr(quoted.offset, quoted.length) == text
+    return error.message().substr(quoted.offset, quoted.length) == reading::QuotedVisibly(text)
                ? ""
                : "the quoted part is not the input";
+}
+
+// Whether a form's refusal quotes the text first, as every message of a form does.
+std::string CheckFormRefusal(const reading::EConvertError& error, std::string_view text) {
+    const std::string visible = reading::QuotedVisibly(text);
+    const reading::QuotedPart quoted = error.quoted();
+    return error.message().starts_with("'" + visible + "'") && quoted.offset == 1 &&
+                   quoted.length == visible.size()
+               ? ""
+               : "the form's refusal does not quote the input";
+}
+
+// The outcome of a click: its fraction, or its error's kind and message.
+std::string ClickOutcome(std::string_view text, char32_t separator) {
+    try {
+        const core::FractionResult result = core::FractionOfText(text, separator);
+        return std::to_string(result.numerator) + "/" + std::to_string(result.denominator);
+    } catch (const reading::Exception& error) {
+        return typeid(error).name() + std::string(": ") + error.message();
+    }
 }
 
 // A number with a period: the click's road against the reference's exact fraction.
@@ -82,7 +106,7 @@ std::string CheckExactForm(std::string_view text, char32_t separator,
         if (expected.kind != Kind::kRefused) {
             return "refused a form the reference reads";
         }
-        return CheckRefusal(error, text);
+        return CheckFormRefusal(error, text);
     } catch (const reading::EZeroDivide&) {
         if (expected.kind != Kind::kZeroDivide) {
             return "a division by 0 the reference does not see";
@@ -97,7 +121,15 @@ std::string CheckExactForm(std::string_view text, char32_t separator,
 
 }  // namespace
 
-std::string CheckConversion(std::string_view text, char32_t separator) {
+std::string CheckConversion(std::string_view typed, char32_t separator) {
+    // Pasted look-alikes of a blank or a minus sign read as those: the click on the typed
+    // text is the click on the text with them replaced, which the rest checks.
+    const std::string replaced =
+        reference::WithPastedCharactersReplaced(typed, reading::EncodeUtf8(separator));
+    if (replaced != typed && ClickOutcome(typed, separator) != ClickOutcome(replaced, separator)) {
+        return "the pasted look-alikes read otherwise than what they stand for";
+    }
+    const std::string_view text = replaced;
     const reference::ExactForm exact =
         reference::ReadExactForm(text, reading::EncodeUtf8(separator));
     if (exact.kind != reference::ExactForm::Kind::kNone) {

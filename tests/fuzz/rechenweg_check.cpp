@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fuzz/rechenweg_checker.h"
+#include "fuzz/reference_decimal.h"
 #include "reading/exceptions.h"
 #include "support/joined.h"
 #include "words/rechenweg.h"
@@ -15,6 +16,9 @@ RechenwegCheck CheckRechenwegOfText(std::string_view text, char separator) {
         return {};
     }
     const core::FractionResult& fraction = conversion.fraction;
+    // The steps quote the text with its pasted look-alikes replaced.
+    const std::string replaced = reference::WithPastedCharactersReplaced(text, {&separator, 1});
+    text = replaced;
     std::string problems;
     const std::vector<std::string> lines = words::RechenwegOf(conversion);
     for (const std::string& problem :

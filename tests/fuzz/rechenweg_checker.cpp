@@ -178,7 +178,20 @@ void AppendFraction(const BigInt& numerator, const BigInt& denominator,
 // hundredths (or, with a period, its decimal's school form) and their ggT.
 void AppendExactFormNumbers(std::string_view typed, std::string_view separator,
                             std::vector<std::string>& numbers) {
-    const std::string text = Normalised(Trimmed(typed));
+    std::string text = Normalised(Trimmed(typed));
+    long places = 0;
+    if (text.ends_with("%")) {
+        text.pop_back();
+        places = 2;
+    } else if (text.ends_with("\u2030")) {
+        text.resize(text.size() - std::string_view("\u2030").size());
+        places = 3;
+    } else if (text.find('/') == std::string::npos) {
+        return;
+    }
+    while (text.ends_with(' ')) {
+        text.pop_back();
+    }
     const std::size_t slash = text.find('/');
     if (slash != std::string::npos) {
         std::string front = text.substr(0, slash);
@@ -191,20 +204,12 @@ void AppendExactFormNumbers(std::string_view typed, std::string_view separator,
         const BigInt numerator =
             reference::FromDigits(blank == std::string::npos ? front : front.substr(blank + 1));
         const BigInt denominator = reference::FromDigits(text.substr(slash + 1));
-        AppendFraction(Sum(Product(whole, denominator), numerator), denominator, numbers);
+        const BigInt improper = Sum(Product(whole, denominator), numerator);
+        AppendFraction(improper, denominator, numbers);
+        AppendFraction(improper, Product(denominator, reference::PowerOfTen(places)), numbers);
         return;
     }
-    std::string_view number = text;
-    long places = 2;
-    if (number.ends_with("%")) {
-        number.remove_suffix(1);
-    } else if (number.ends_with("\u2030")) {
-        number.remove_suffix(std::string_view("\u2030").size());
-        places = 3;
-    } else {
-        return;
-    }
-    std::optional<reference::DecimalNumber> decimal = reference::Parse(number, separator);
+    std::optional<reference::DecimalNumber> decimal = reference::Parse(text, separator);
     if (!decimal) {
         return;
     }
@@ -417,7 +422,10 @@ class TermReader {
         return Quotient();
     }
 
-    Value Quotient() {
+    // A number, fraction or mixed number, and the percent sign after it: "2 1/2 %".
+    Value Quotient() { return Percent(Unsigned()); }
+
+    Value Unsigned() {
         const std::string_view before = text_;
         Value value = Primary();
         const std::string_view read = before.substr(0, before.size() - text_.size());
@@ -496,7 +504,7 @@ class TermReader {
                 fixed = run.digits;
                 if (Take("(")) {
                     if (std::optional<Rational> known = LongPeriod(integer, fixed)) {
-                        return Percent(Exact(*known));
+                        return Exact(*known);
                     }
                     period = DigitRun();
                     Expect(")");
@@ -531,7 +539,7 @@ class TermReader {
                     .exact = false,
                     .mixedNumber = false};
         }
-        return Percent(Exact(value));
+        return Exact(value);
     }
 
     // "37,5 %" or "2 ‰", blanks before the sign or none.
@@ -729,11 +737,43 @@ std::string Normalised(std::string_view trimmed) {
     return text;
 }
 
+// The digits the hints read: a plain decimal's own, and a plain percentage's as the
+// decimal it stands for, "33,3 %" as 0,333. Nothing for any other form, or with an exponent.
+std::optional<std::string> HintText(std::string_view trimmed, std::string_view separator) {
+    if (trimmed.find_first_of("eE") != std::string_view::npos ||
+        trimmed.find('/') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    if (!IsExactForm(trimmed)) {
+        return std::string(trimmed);
+    }
+    std::string_view number = trimmed;
+    long places = 2;
+    if (number.ends_with("%")) {
+        number.remove_suffix(1);
+    } else {
+        number.remove_suffix(std::string_view("\u2030").size());
+        places = 3;
+    }
+    std::optional<reference::DecimalNumber> decimal = reference::Parse(number, separator);
+    if (!decimal || !decimal->period.empty()) {
+        return std::nullopt;
+    }
+    const auto fixed = static_cast<std::size_t>(places - decimal->exponent);
+    std::string digits = decimal->digits;
+    if (digits.size() <= fixed) {
+        digits.insert(0, fixed + 1 - digits.size(), '0');
+    }
+    return Joined({decimal->negative ? "-" : "", digits.substr(0, digits.size() - fixed), separator,
+                   digits.substr(digits.size() - fixed)});
+}
+
 // What the checks compare with: the typed number read here, and the result in the boxes.
 struct Expected {
     Context context;
     std::string_view trimmed;
     bool exactForm = false;  // a fraction, mixed number or percentage
+    std::optional<std::string> hintText;
     Value typed;
     Rational result;
     std::string resultText;
@@ -751,6 +791,7 @@ struct Expected {
                   .before = std::nullopt},
           trimmed(Trimmed(typedText)),
           exactForm(IsExactForm(trimmed)),
+          hintText(HintText(trimmed, std::string(1, separator))),
           typed(ReadTerm(Normalised(trimmed), context)),
           result{.negative = numerator < 0,
                  .numerator = reference::FromDigits(std::to_string(std::llabs(numerator))),
@@ -855,10 +896,13 @@ struct TypedPlaces {
 
 std::optional<TypedPlaces> TypedForTheHint(const Expected& expected) {
     const std::string separator = expected.context.separator;
-    const auto number = reference::Parse(expected.trimmed, separator);
-    if (!number || !number->period.empty() || expected.exactForm ||
-        expected.trimmed.find_first_of("eE") != std::string_view::npos ||
-        expected.trimmed.find(separator) == std::string_view::npos || number->exponent > -3) {
+    if (!expected.hintText) {
+        return std::nullopt;
+    }
+    const std::string_view text = *expected.hintText;
+    const auto number = reference::Parse(text, separator);
+    if (!number || !number->period.empty() || text.find(separator) == std::string_view::npos ||
+        number->exponent > -3) {
         return std::nullopt;
     }
     const auto places = -number->exponent;
@@ -883,10 +927,14 @@ i128 TenToThe(long exponent) {
     return power;
 }
 
+// Whether p/q rounds to the typed digits, half up, a negative number away from zero: in
+// size, typed − ½ ≤ |p/q| · 10^places < typed + ½.
 bool Rounds(const TypedPlaces& typed, i128 p, i128 q) {
-    const i128 signedDigits = typed.negative ? -typed.digits : typed.digits;
-    const i128 difference = 2 * signedDigits * q - 2 * p * TenToThe(typed.places);
-    return (difference < 0 ? -difference : difference) < q;
+    if ((p < 0) != typed.negative && p != 0) {
+        return false;
+    }
+    const i128 difference = 2 * (p < 0 ? -p : p) * TenToThe(typed.places) - 2 * typed.digits * q;
+    return -q <= difference && difference < q;
 }
 
 bool RoundsToTheTyped(const Expected& expected, const reference::Fraction& fraction) {
@@ -1019,8 +1067,8 @@ std::vector<std::string> CheckRechenweg(const std::vector<std::string>& physical
             // The next line names the period and its fraction; the typed digits begin it.
             const std::vector<Link> hint =
                 i + 1 < lines.size() ? LinksOf(lines[i + 1]) : std::vector<Link>{};
-            const std::size_t places =
-                expected.trimmed.size() - expected.trimmed.find(separator) - 1;
+            const std::string hintText = expected.hintText.value_or("");
+            const std::size_t places = hintText.size() - hintText.find(separator) - 1;
             if (hint.empty() || !Overlap(Begun(expected.typed, places),
                                          ReadTerm(hint.front().term, expected.context))) {
                 problem("the typed digits do not begin the period of the hint");
@@ -1045,7 +1093,8 @@ std::vector<std::string> CheckRechenweg(const std::vector<std::string>& physical
                                              : "no mixed number");
     }
     const std::optional<reference::Fraction> periodHint =
-        AsksForAHint(expected.trimmed, std::string(1, separator));
+        expected.hintText ? AsksForAHint(*expected.hintText, std::string(1, separator))
+                          : std::nullopt;
     if (sawHint != periodHint.has_value()) {
         problems.emplace_back(sawHint ? "a hint where none belongs" : "no hint for a period");
     }

@@ -224,7 +224,25 @@ std::size_t TakeBlanks(std::string_view& text) {
     return count;
 }
 
-ExactForm ReadFraction(std::string_view text) {
+// The value in lowest terms of ±numerator/denominator, or kTooLarge beyond 32 bits.
+ExactForm InLowestTerms(bool negative, const BigInt& numerator, const BigInt& denominator) {
+    if (numerator.IsZero()) {
+        return {.kind = ExactForm::Kind::kValue, .value = {.numerator = 0, .denominator = 1}};
+    }
+    const BigInt divisor = GreatestCommonDivisor(numerator, denominator);
+    const std::optional<std::int64_t> p = Divide(numerator, divisor).quotient.ToInt64();
+    const std::optional<std::int64_t> q = Divide(denominator, divisor).quotient.ToInt64();
+    constexpr std::int64_t kTwoTo31 = std::int64_t{1} << 31;
+    if (!p || !q || *q >= kTwoTo31 || *p > (negative ? kTwoTo31 : kTwoTo31 - 1)) {
+        return {.kind = ExactForm::Kind::kTooLarge, .value = {}};
+    }
+    return {.kind = ExactForm::Kind::kValue,
+            .value = {.numerator = negative ? -*p : *p, .denominator = *q}};
+}
+
+// A fraction or mixed number, divided by 10^places: a mixed number's fraction is proper, its
+// numerator from 1 up and without a leading zero.
+ExactForm ReadFraction(std::string_view text, long places) {
     const ExactForm refused{.kind = ExactForm::Kind::kRefused, .value = {}};
     text = Trimmed(text);
     const bool negative = text.starts_with('-');
@@ -252,48 +270,39 @@ ExactForm ReadFraction(std::string_view text) {
     }
     const BigInt a = FromDigits(numerator);
     const BigInt b = FromDigits(denominator);
-    if (!whole.empty() && !b.IsZero() && Compare(a, b) >= 0) {
+    if (!whole.empty() &&
+        (numerator.front() == '0' || (!b.IsZero() && Compare(a, b) >= 0))) {
         return refused;
     }
     if (b.IsZero()) {
         return {.kind = ExactForm::Kind::kZeroDivide, .value = {}};
     }
-    const BigInt total = Sum(Product(FromDigits(whole), b), a);
-    if (total.IsZero()) {
-        return {.kind = ExactForm::Kind::kValue, .value = {.numerator = 0, .denominator = 1}};
-    }
-    const BigInt divisor = GreatestCommonDivisor(total, b);
-    const std::optional<std::int64_t> p = Divide(total, divisor).quotient.ToInt64();
-    const std::optional<std::int64_t> q = Divide(b, divisor).quotient.ToInt64();
-    constexpr std::int64_t kTwoTo31 = std::int64_t{1} << 31;
-    if (!p || !q || *q >= kTwoTo31 || *p > (negative ? kTwoTo31 : kTwoTo31 - 1)) {
-        return {.kind = ExactForm::Kind::kTooLarge, .value = {}};
-    }
-    return {.kind = ExactForm::Kind::kValue,
-            .value = {.numerator = negative ? -*p : *p, .denominator = *q}};
+    return InLowestTerms(negative, Sum(Product(FromDigits(whole), b), a),
+                         Product(b, PowerOfTen(places)));
 }
 
 }  // namespace
 
 ExactForm ReadExactForm(std::string_view text, std::string_view separator) {
-    if (separator != "/" && text.find('/') != std::string_view::npos) {
-        return ReadFraction(text);
-    }
-    if (separator == "%" || separator == "\u2030") {
-        return {};
-    }
+    const bool slash = separator != "/" && text.find('/') != std::string_view::npos;
     std::string_view number = text;
     while (number.ends_with(' ')) {
         number.remove_suffix(1);
     }
     long places = 0;
-    if (number.ends_with("%")) {
+    if (separator == "%" || separator == "\u2030") {
+        places = 0;
+    } else if (number.ends_with("%")) {
         places = 2;
         number.remove_suffix(1);
     } else if (number.ends_with("\u2030")) {
         places = 3;
         number.remove_suffix(std::string_view("\u2030").size());
-    } else {
+    }
+    if (slash) {
+        return ReadFraction(places == 0 ? text : number, places);
+    }
+    if (places == 0) {
         return {};
     }
     std::optional<DecimalNumber> decimal = Parse(number, separator);
@@ -306,6 +315,28 @@ ExactForm ReadExactForm(std::string_view text, std::string_view separator) {
         return {.kind = ExactForm::Kind::kTooLarge, .value = {}};
     }
     return {.kind = ExactForm::Kind::kValue, .value = *value};
+}
+
+std::string WithPastedCharactersReplaced(std::string_view text, std::string_view separator) {
+    // Each pasted look-alike as its UTF-8 bytes, and the character it stands for.
+    static constexpr std::pair<std::string_view, char> kLookAlikes[] = {
+        {"\xC2\xA0", ' '}, {"\xE2\x80\xAF", ' '}, {"\xE2\x80\x89", ' '}, {"\xE2\x88\x92", '-'}};
+    std::string replaced;
+    for (std::size_t at = 0; at < text.size();) {
+        bool found = false;
+        for (const auto& [bytes, character] : kLookAlikes) {
+            if (text.substr(at).starts_with(bytes) && bytes != separator) {
+                replaced += character;
+                at += bytes.size();
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            replaced += text[at++];
+        }
+    }
+    return replaced;
 }
 
 }  // namespace reference

@@ -34,8 +34,9 @@ struct Fraction {
 std::optional<Fraction> ExactFraction(const DecimalNumber& number);
 
 // What a text of the exactly read forms spells: a fraction "a/b" or mixed number "w a/b"
-// (blanks allowed around "/", one or more between w and a, a < b unless b is 0; a sign in
-// front belongs to the whole), or a decimal followed by "%" or "‰".
+// (blanks allowed around "/", one or more between w and a, a from 1 up without a leading
+// zero and a < b unless b is 0; a sign in front belongs to the whole), or a decimal, a
+// fraction or a mixed number followed by "%" or "‰".
 struct ExactForm {
     enum class Kind {
         kNone,     // no such form: the text is read as a decimal
@@ -49,6 +50,10 @@ struct ExactForm {
 };
 
 ExactForm ReadExactForm(std::string_view text, std::string_view separator);
+
+// The text with the look-alikes that pasting brings replaced: U+00A0, U+202F and U+2009 by
+// a blank, U+2212 by "-", unless one is the separator (UTF-8).
+std::string WithPastedCharactersReplaced(std::string_view text, std::string_view separator);
 
 // The number rounded to the nearest 80-bit extended value (ties to even), or nothing when
 // it rounds beyond the largest one.

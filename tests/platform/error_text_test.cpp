@@ -13,9 +13,12 @@ namespace {
 // What follows the quote in a refusal.
 const QString kSentence = QString::fromStdString(RefusalOf("")).mid(1);
 
+// A refusal quoting input as it is, whatever characters it holds: how the box shows a
+// message is this layer's own concern.
 reading::EConvertError NotANumber(const QString& input) {
     const std::string quote = input.toStdString();
-    return reading::EConvertError(RefusalOf(quote), {.offset = 1, .length = quote.size()});
+    return reading::EConvertError("'" + quote + kSentence.toStdString(),
+                                  {.offset = 1, .length = quote.size()});
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
-// The message that refuses a text as no number, quoting it whole: spelled out here, apart
-// from the tool's own wording.
+#include "reading/pasted_characters.h"
+
+// The message that refuses a text as no number, quoting it whole with its invisible
+// characters written out: spelled out here, apart from the tool's own wording.
 inline std::string RefusalOf(std::string_view text) {
     std::string message = "'";
-    message += text;
+    message += reading::QuotedVisibly(text);
     message += "' ist kein gültiger Gleitkommawert";
     return message;
 }

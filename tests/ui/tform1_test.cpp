@@ -77,6 +77,10 @@ class TForm1Test : public QObject {
                                                << "-9/4";
         QTest::newRow("percentage") << "12,5 %"
                                     << "1/8";
+        QTest::newRow("percentage of a mixed number") << "2 1/2 %"
+                                                      << "1/40";
+        QTest::newRow("digit groups that make a mixed number") << "1 124/2048"
+                                                               << "543/512";
     }
     void clickConvertsTheTypedNumber() {
         QFETCH(QString, text);
@@ -92,9 +96,13 @@ class TForm1Test : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("empty input") << "" << ShownRefusalOf("");
         QTest::newRow("letters") << "abc" << ShownRefusalOf("abc");
-        QTest::newRow("tab before the number") << "\t1" << ShownRefusalOf("\t1");
+        QTest::newRow("tab before the number") << "\t1"
+                                               << "'[U+0009]1' ist kein gültiger Gleitkommawert.";
         QTest::newRow("grouping dot") << "1.000,5" << ShownRefusalOf("1.000,5");
-        QTest::newRow("markup stays text") << "<b>x</b>" << ShownRefusalOf("<b>x</b>");
+        QTest::newRow("markup stays text")
+            << "<b>x</b>"
+            << "'<b>x</b>' ist kein Bruch. Ein Bruch wird so getippt: 3/4, eine gemischte Zahl so: "
+               "2 3/4.";
         QTest::newRow("beyond the single range") << "1e39"
                                                  << "Gleitkommaüberlauf.";
         QTest::newRow("beyond 32 bits") << "1e30"
@@ -106,10 +114,19 @@ class TForm1Test : public QObject {
                                                << "Ungültige Gleitkommaoperation.";
         QTest::newRow("denominator of zero") << "4/0"
                                              << "Durch 0 kann man nicht teilen.";
-        QTest::newRow("fraction beyond 32 bits") << "1/2147483648"
-                                                 << "Ungültige Gleitkommaoperation.";
-        QTest::newRow("improper mixed number") << "2 5/4" << ShownRefusalOf("2 5/4");
-        QTest::newRow("percentage of a fraction") << "2 3/4 %" << ShownRefusalOf("2 3/4 %");
+        QTest::newRow("fraction beyond 32 bits")
+            << "1/2147483648"
+            << "Zähler und Nenner des gekürzten Bruchs müssen zwischen −2147483648 und 2147483647 "
+               "liegen.";
+        QTest::newRow("improper mixed number")
+            << "2 5/4"
+            << "'2 5/4' ist keine gemischte Zahl: Der Bruch nach der ganzen Zahl muss kleiner "
+               "als 1 sein.";
+        QTest::newRow("digit groups")
+            << "1 000/3"
+            << "'1 000/3': Die Ziffern einer Zahl werden ohne Leerzeichen getippt, also 1000/3.";
+        QTest::newRow("decimal in a fraction")
+            << "1,5/3" << "'1,5/3' ist kein Bruch: Zähler und Nenner müssen ganze Zahlen sein.";
     }
     void failuresShowTheErrorBoxAndLeaveTheBoxes() {
         QFETCH(QString, text);
@@ -186,6 +203,18 @@ class TForm1Test : public QObject {
         QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
         QCOMPARE(Output(), QStringLiteral("1/6"));
         QVERIFY(boxes.seen.isEmpty());
+    }
+
+    // Pages and documents bring no-break and thin spaces and the minus sign: they read as
+    // a blank and "-", and the Rechenweg quotes them so.
+    void pastedLookAlikesAreRead() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u22122\u00A01/2\u202F%"));
+        form->inp_Dezimalzahl->paste();
+        MessageBoxWatcher boxes;
+        QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
+        QCOMPARE(Output(), QStringLiteral("-1/40"));
+        QVERIFY(boxes.seen.isEmpty());
+        QVERIFY(form->RechenwegText().contains(QStringLiteral("Ergebnis: -2 1/2 % = -1/40")));
     }
 
     // Edit boxes cut text at 32767 characters unless told otherwise.
@@ -450,7 +479,7 @@ class TForm1Test : public QObject {
     void inputBoxExplainsWhatToType() {
         const QString hint = QStringLiteral(
             "Dezimalzahl, z. B. 0,75 – eine Periode in Klammern: 0,1(6). Auch ein Bruch (3/8), "
-            "eine gemischte Zahl (2 3/4) oder Prozent (12,5 %).");
+            "eine gemischte Zahl (2 3/4) oder Prozent (12,5 %, 2 1/2 %).");
         QCOMPARE(form->inp_Dezimalzahl->toolTip(), hint);
         QAccessibleInterface* input = QAccessible::queryAccessibleInterface(form->inp_Dezimalzahl);
         QVERIFY(input);
@@ -459,7 +488,8 @@ class TForm1Test : public QObject {
         Convert(QStringLiteral("0,1(6)"));
         QCOMPARE(Output(), QStringLiteral("1/6"));
         for (const QString& example :
-             {QStringLiteral("3/8"), QStringLiteral("2 3/4"), QStringLiteral("12,5 %")}) {
+             {QStringLiteral("3/8"), QStringLiteral("2 3/4"), QStringLiteral("12,5 %"),
+              QStringLiteral("2 1/2 %")}) {
             QVERIFY(hint.contains(example));
             Convert(example);
             QVERIFY(boxes.seen.isEmpty());
@@ -482,7 +512,7 @@ class TForm1Test : public QObject {
         AnnounceLocaleChange();
         // The tooltip's examples are what the box now reads.
         const QString hint = form->inp_Dezimalzahl->toolTip();
-        for (const char* example : {"z. B. 0.75 ", "0.1(6)", "(12.5 %)"}) {
+        for (const char* example : {"z. B. 0.75 ", "0.1(6)", "(12.5 %,"}) {
             QVERIFY2(hint.contains(QLatin1String(example)), qPrintable(hint));
         }
         QCOMPARE(form->inp_Dezimalzahl->accessibleDescription(), hint);
@@ -493,7 +523,7 @@ class TForm1Test : public QObject {
 
         QLocale::setDefault(previous);
         AnnounceLocaleChange();
-        QVERIFY(form->inp_Dezimalzahl->toolTip().contains(QStringLiteral("(12,5 %)")));
+        QVERIFY(form->inp_Dezimalzahl->toolTip().contains(QStringLiteral("(12,5 %,")));
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen.front().text, ShownRefusalOf(QStringLiteral("0,5")));
         QCOMPARE(Output(), QStringLiteral("3/4"));

@@ -1,4 +1,5 @@
-// The Rechenweg of random accepted inputs, read back by the checker: every "=", every ggT,
+// Random inputs, read as the slow reference reads them, and the Rechenweg of those accepted,
+// read back by the checker: every "=", every ggT,
 // the result, the mixed number, the rounding and its reason, whether a hint belongs, the
 // written division's steps and the lengths of the period.
 
@@ -8,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "fuzz/conversion_check.h"
 #include "fuzz/rechenweg_check.h"
 
 namespace {
@@ -16,34 +18,85 @@ class Typist {
   public:
     explicit Typist(std::uint32_t seed) : random_(seed) {}
 
-    // Any form the box reads, blanks and a sign now and then.
+    // Any form the box reads, blanks and a sign now and then, and what looks like one: digit
+    // groups typed with a blank. Now and then pasted, with look-alikes of the blank and the
+    // minus sign.
     std::string Number(char separator) {
         std::string text = Upto(4) == 0 ? " " : "";
         text += Upto(3) == 0 ? "-" : (Upto(12) == 0 ? "+" : "");
-        switch (Upto(5)) {
+        switch (Upto(6)) {
             case 0:
                 text += Fraction();
                 break;
             case 1:
-                text += Digits(1 + Upto(3)) + std::string(1 + Upto(1), ' ') + Fraction(true);
+                text += MixedNumber();
                 break;
             case 2:
-                text += Decimal(separator) + (Upto(1) == 0 ? " " : "") +
-                        (Upto(4) == 0 ? "\u2030" : "%");
+                text += Decimal(separator) + (Upto(1) == 0 ? " " : "") + PercentSign();
+                break;
+            case 3:
+                text += (Upto(1) == 0 ? Fraction() : MixedNumber()) + (Upto(1) == 0 ? " " : "") +
+                        PercentSign();
+                break;
+            case 4:
+                text += DigitGroups();
                 break;
             default:
                 text += Decimal(separator);
                 break;
         }
         text += Upto(4) == 0 ? "  " : "";
-        return text;
+        return Upto(3) == 0 ? Pasted(text) : text;
     }
 
   private:
+    std::string PercentSign() { return Upto(4) == 0 ? "\u2030" : "%"; }
+
+    std::string MixedNumber() {
+        return Digits(1 + Upto(3)) + std::string(1 + Upto(1), ' ') + Fraction(true);
+    }
+
+    // "10 000/7", "1 024/2048", "1 000 %": one to three digits, then groups of three.
+    std::string DigitGroups() {
+        std::string text = std::to_string(1 + Upto(8)) + Digits(Upto(2));
+        for (std::size_t groups = 1 + Upto(2); groups > 0; --groups) {
+            text += " " + Digits(3);
+        }
+        switch (Upto(3)) {
+            case 0:
+                return text + "/" + Digits(1 + Upto(4));
+            case 1:
+                return Digits(1) + "/" + text;
+            case 2:
+                return text + " %";
+            default:
+                return text;
+        }
+    }
+
+    // Blanks as a no-break, narrow no-break or thin space, "-" as the minus sign.
+    std::string Pasted(const std::string& text) {
+        static const char* const kBlanks[] = {" ", "\u00A0", "\u202F", "\u2009"};
+        std::string pasted;
+        for (const char c : text) {
+            if (c == ' ') {
+                pasted += kBlanks[Upto(3)];
+            } else if (c == '-' && Upto(1) == 0) {
+                pasted += "\u2212";
+            } else {
+                pasted += c;
+            }
+        }
+        return pasted;
+    }
+
     // Terms of up to 40 digits with a common factor of zeros now and then; a proper
     // fraction's denominator has more digits than its numerator.
     std::string Fraction(bool proper = false) {
-        const std::string numerator = Digits(1 + Upto(Upto(5) == 0 ? 39 : 5));
+        std::string numerator = Digits(1 + Upto(Upto(5) == 0 ? 39 : 5));
+        if (proper && numerator.front() == '0' && Upto(4) != 0) {
+            numerator.front() = static_cast<char>('1' + Upto(8));  // mostly a mixed number
+        }
         std::string denominator = Digits(1 + Upto(5));
         if (proper) {
             // Built piece by piece: GCC 12 warns falsely (-Wrestrict) on "1" + a string.
@@ -127,6 +180,8 @@ TEST(RechenwegPropertyTest, RandomInputsHoldWhenReadBack) {
     for (int tried = 0; accepted < kAccepted && tried < 4 * kAccepted; ++tried) {
         const char separator = tried % 5 == 0 ? '.' : ',';
         const std::string text = typist.Number(separator);
+        ASSERT_EQ(CheckConversion(text, static_cast<unsigned char>(separator)), "")
+            << '"' << text << '"';
         const RechenwegCheck check = CheckRechenwegOfText(text, separator);
         ASSERT_EQ(check.problems, "") << '"' << text << '"';
         accepted += check.accepted ? 1 : 0;

@@ -158,8 +158,8 @@ TEST(RechenwegTextTest, ReadsAsAtSchool) {
 // until a remainder comes back.
 TEST(RechenwegTextTest, DividesAsAtSchool) {
     const std::string rule =
-        "Regel: Die Division endet genau dann, wenn der gekürzte Nenner nur die Primfaktoren 2 "
-        "und 5 hat.";
+        "Die Division endet genau dann, wenn der gekürzte Nenner keine anderen Primfaktoren als "
+        "2 und 5 hat.";
     const std::string preperiodReason =
         "So viele Ziffern, wie der größere Exponent von 2 und 5 im gekürzten Nenner angibt.";
     const std::string periodReason =
