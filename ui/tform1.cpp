@@ -191,7 +191,8 @@ void TForm1::act_bruchKopierenTriggered() const {
 
 // A period too long for the clipboard is not offered; the entry says why.
 void TForm1::OfferDecimal() {
-    const std::uint64_t period = core::ExpansionOf(shown_->fraction).periodLength;
+    const std::uint64_t period =
+        core::PeriodLengthsOf(static_cast<std::uint64_t>(shown_->fraction.denominator)).period;
     const bool fits = period <= kLongestCopiedPeriod;
     act_dezimalzahlKopieren->setEnabled(fits);
     act_dezimalzahlKopieren->setToolTip(

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <numeric>
 #include <string>
 
 #include "core/fraction_hint.h"
@@ -120,6 +121,11 @@ TEST(FractionHintTest, NamesTheSimplestFractionWithinTheBound) {
         {"0,143e0", {.denominator = 0}},                // an exponent
         {"0,000", {.denominator = 0}},                  // no fraction but 0
         {"1234567890,12345678", {.denominator = 0}},    // more than 18 digits
+        // 1/64 = 0,015625 rounds half up, to 0,01563: 0,01562 is only its first digits.
+        {"0,01563", {.numerator = 1, .denominator = 64}},
+        {"-0,01563", {.numerator = -1, .denominator = 64}},
+        {"0,01562", {.denominator = 0}},
+        {"-0,01562", {.denominator = 0}},
     };
     for (const HintCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -132,6 +138,44 @@ TEST(FractionHintTest, NamesTheSimplestFractionWithinTheBound) {
             EXPECT_EQ(meant->exact, std::string_view(c.typed) == "0,125");
         }
     }
+}
+
+// Every fraction k/q within the bound whose decimal ends half-way past the typed places
+// rounds up to them; its first digits alone name no fraction at all: the two texts differ by
+// one unit of the last place, and only one fraction within the bound fits so close.
+TEST(FractionHintTest, AHalfWayValueRoundsUp) {
+    int checked = 0;
+    for (const std::int64_t q : {64, 128, 256, 512, 2560}) {
+        for (std::size_t places = 5; places <= 8; ++places) {
+            std::int64_t scale = 1;
+            for (std::size_t i = 0; i < places; ++i) {
+                scale *= 10;
+            }
+            if (q * q > scale / 10) {
+                continue;  // beyond the bound
+            }
+            for (std::int64_t k = 1; k < q; ++k) {
+                if (k * scale * 10 % q != 0 || k * scale % q == 0 || std::gcd(k, q) != 1) {
+                    continue;  // not half-way at these places, or not in lowest terms
+                }
+                const std::int64_t truncated = k * scale / q;
+                const auto text = [&](std::int64_t digits) {
+                    std::string fraction = std::to_string(digits);
+                    return "0," + std::string(places - fraction.size(), '0') + fraction;
+                };
+                SCOPED_TRACE(std::to_string(k) + "/" + std::to_string(q) + " at " +
+                             std::to_string(places));
+                EXPECT_EQ(core::FractionMeantBy(Plain(text(truncated))), std::nullopt);
+                const std::optional<core::MeantFraction> up =
+                    core::FractionMeantBy(Plain(text(truncated + 1)));
+                ASSERT_NE(up, std::nullopt);
+                EXPECT_EQ(up->fraction, (FractionResult{.numerator = static_cast<std::int32_t>(k),
+                                                        .denominator = static_cast<std::int32_t>(q)}));
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 }  // namespace

@@ -129,7 +129,25 @@ INSTANTIATE_TEST_SUITE_P(
         RechenwegCase{"percent_repeating", "33,(3) %"}, RechenwegCase{"per_mille", "2 ‰"},
         RechenwegCase{"percent_exponent", "1,5e3 %"},
         RechenwegCase{"percent_long", "12," + std::string(40, '0') + " %"},
-        RechenwegCase{"per_mille_repeating", "-0,1(6) ‰"}),
+        RechenwegCase{"per_mille_repeating", "-0,1(6) ‰"},
+        // Percentages of fractions and mixed numbers, the hints of a percentage, pasted
+        // look-alikes, and a mixed number whose whole number is long only by its zeros.
+        RechenwegCase{"percent_of_a_fraction", "1/2 %"},
+        RechenwegCase{"percent_of_a_mixed_number", "2 1/2 %"},
+        RechenwegCase{"per_mille_of_a_negative_mixed_number", "-1 3/7 ‰"},
+        RechenwegCase{"percent_of_long_terms",
+                      "3 " + std::string(40, '3') + "/" + std::string(40, '9') + " %"},
+        RechenwegCase{"percent_of_a_fraction_zero", "-0/5 %"},
+        RechenwegCase{"percent_hint_at_a_period", "33,3 %"},
+        RechenwegCase{"percent_hint_at_a_rounded_fraction", "14,29 %"},
+        RechenwegCase{"per_mille_hint_in_whole_per_mille", "143 ‰"},
+        RechenwegCase{"halfway_rounds_up", "0,01563"}, RechenwegCase{"halfway_truncated", "0,01562"},
+        RechenwegCase{"halfway_negative", "-0,01563"},
+        RechenwegCase{"pasted_minus_and_no_break_space", "\u22122\u00A01/2\u202F%"},
+        RechenwegCase{"pasted_minus_before_a_decimal", "\u22120,75"},
+        RechenwegCase{"zero_led_whole_number", "0000000000000000000000000001000167 1/22"},
+        RechenwegCase{"zero_led_whole_number_of_a_percentage",
+                      std::string(40, '0') + "7 1/22 %"}),
     [](const testing::TestParamInfo<RechenwegCase>& info) { return std::string(info.param.name); });
 
 // The school's wording, line by line, for the two examples pupils meet first.
@@ -193,6 +211,42 @@ TEST(RechenwegTextTest, DividesAsAtSchool) {
     EXPECT_EQ(SummaryOf(ConvertText("12,5 %", U',')), "12,5 % = 125/1000 = 1/8 = 0,125");
 }
 
+// The steps quote what was typed with its blanks folded to one, and say nothing of a sign
+// that a zero does not have.
+TEST(RechenwegTextTest, QuotesTheTypedTextTidily) {
+    const std::string blanks = "12,5" + std::string(10'000, ' ') + "%";
+    const std::vector<std::string> lines = RechenwegOf(ConvertText(blanks, U','));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Ergebnis: 12,5 % = 1/8"), lines.end())
+        << Shown(lines);
+    EXPECT_EQ(SummaryOf(ConvertText(blanks, U',')), "12,5 % = 125/1000 = 1/8 = 0,125");
+    EXPECT_EQ(SummaryOf(ConvertText(" 2   1/2  %", U',')), "2 1/2 % = 5/200 = 1/40 = 0,025");
+    for (const char* zero : {"-0 %", "-0/5", "-0,(0)", "-0/5 ‰"}) {
+        const std::vector<std::string> zeroLines = RechenwegOf(ConvertText(zero, U','));
+        EXPECT_EQ(std::count_if(zeroLines.begin(), zeroLines.end(),
+                                [](const std::string& line) {
+                                    return line.find("Minuszeichen") != std::string::npos;
+                                }),
+                  0)
+            << zero << Shown(zeroLines);
+    }
+}
+
+// A percentage's hints are a plain decimal's, written in percent.
+TEST(RechenwegTextTest, HintsAtAPercentageInPercent) {
+    const auto has = [](const std::string& text, const std::vector<std::string>& lines) {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    };
+    const std::vector<std::string> third = RechenwegOf(ConvertText("33,3 %", U','));
+    EXPECT_TRUE(has("33,(3) % = 1/3", third)) << Shown(third);
+    EXPECT_TRUE(has("Eingabe dafür: 33,(3) %", third)) << Shown(third);
+    const std::vector<std::string> seventh = RechenwegOf(ConvertText("14,29 %", U','));
+    EXPECT_TRUE(has("Hinweis: Auf 2 Nachkommastellen gerundet ergibt auch 1/7 die getippten "
+                    "Ziffern.",
+                    seventh))
+        << Shown(seventh);
+    EXPECT_TRUE(has("1/7 = 14,(285714) % ≈ 14,29 %", seventh)) << Shown(seventh);
+}
+
 // A megabyte still gives a Rechenweg of a few lines, its long numbers shortened: the
 // numbers of a period of a million digits come from one pass of long division.
 TEST(RechenwegLengthTest, AMegabyteGivesAShortText) {
@@ -206,6 +260,8 @@ TEST(RechenwegLengthTest, AMegabyteGivesAShortText) {
         std::string(500'000, '3') + "/" + std::string(500'000, '6'),
         "1 " + std::string(500'000, '3') + "/" + std::string(500'000, '9'),
         "5," + std::string(1'000'000, '0') + " %",
+        "1 " + std::string(500'000, '3') + "/" + std::string(500'000, '9') + " %",
+        "12,5" + std::string(1'000'000, ' ') + "%",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 12));
