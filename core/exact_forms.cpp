@@ -78,7 +78,8 @@ FractionResult ComputeFraction(const reading::TypedFraction& fraction, int place
     const auto zeros = static_cast<std::size_t>(places);
     if (!fraction.IsMixedNumber()) {
         // Hundredths as zeros after the denominator: exact for terms of any length.
-        const std::string denominator = std::string(fraction.denominatorDigits) + std::string(zeros, '0');
+        const std::string denominator =
+            std::string(fraction.denominatorDigits) + std::string(zeros, '0');
         const std::optional<Ratio> reduced =
             ReducedFraction(fraction.numeratorDigits, denominator, kLargestNegativeMagnitude);
         if (!reduced) {
@@ -88,8 +89,8 @@ FractionResult ComputeFraction(const reading::TypedFraction& fraction, int place
     }
     // The fraction is proper, so its reduced denominator is at most the result's: the one
     // that it gets from (whole + fraction) / 10^places, reduced by a divisor of 10^places.
-    const std::optional<Ratio> reduced = ReducedFraction(
-        fraction.numeratorDigits, fraction.denominatorDigits, kLargestDenominator);
+    const std::optional<Ratio> reduced =
+        ReducedFraction(fraction.numeratorDigits, fraction.denominatorDigits, kLargestDenominator);
     const std::optional<std::uint64_t> whole = WholeOf(fraction.wholeDigits);
     if (!reduced || !whole) {
         ThrowTooLarge();

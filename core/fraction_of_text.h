@@ -26,9 +26,9 @@ struct Conversion {
 // What a click computes from the input box's text (UTF-8) under the user's decimal
 // separator: the text, its pasted look-alikes of a blank or a minus sign replaced
 // (reading::WithPastedCharactersReplaced), is read once, by reading::ReadNumber, into the
-// number it spells, then converted. A plain decimal is rounded to extended and converted by ComputeFraction,
-// so it keeps that road's results and errors: EConvertError for text that is no number,
-// EOverflow and EInvalidOp for values beyond the single range or results beyond 32 bits.
+// number it spells, then converted. A plain decimal is rounded to extended and converted by
+// ComputeFraction, so it keeps that road's results and errors: EConvertError for text that is no
+// number, EOverflow and EInvalidOp for values beyond the single range or results beyond 32 bits.
 // Every other form (a repeating decimal, a fraction, a mixed number, a percentage) is
 // converted exactly; EInvalidOp where the result does not fit 32 bits, EZeroDivide for a
 // denominator of 0.

@@ -28,8 +28,8 @@ std::string WithoutDigitGroups(std::string_view text) {
 EConvertError FormRefusal(FormFault fault, std::string_view text) {
     switch (fault) {
         case FormFault::kSlashes:
-            return EConvertError::Quoting("'", text,
-                                          "' ist kein Bruch: Ein Bruch hat genau einen Bruchstrich");
+            return EConvertError::Quoting(
+                "'", text, "' ist kein Bruch: Ein Bruch hat genau einen Bruchstrich");
         case FormFault::kSignInside:
             return EConvertError::Quoting(
                 "'", text, "': Das Vorzeichen steht vor dem ganzen Bruch, z. B. -5/3");
@@ -38,15 +38,16 @@ EConvertError FormRefusal(FormFault fault, std::string_view text) {
                 "'", text, "' ist kein Bruch: Zähler und Nenner müssen ganze Zahlen sein");
         case FormFault::kDigitGroups: {
             const std::string_view trimmed =
-                text.substr(0, text.find_last_not_of(' ') + 1).substr(
-                    std::min(text.find_first_not_of(' '), text.size()));
+                text.substr(0, text.find_last_not_of(' ') + 1)
+                    .substr(std::min(text.find_first_not_of(' '), text.size()));
             const std::string meant = WithoutDigitGroups(trimmed);
             if (meant.size() > kLongestSuggestion) {
                 return EConvertError::Quoting(
                     "'", text, "': Die Ziffern einer Zahl werden ohne Leerzeichen getippt");
             }
             return EConvertError::Quoting(
-                "'", text, "': Die Ziffern einer Zahl werden ohne Leerzeichen getippt, also " + meant);
+                "'", text,
+                "': Die Ziffern einer Zahl werden ohne Leerzeichen getippt, also " + meant);
         }
         case FormFault::kImproperFraction:
             return EConvertError::Quoting(

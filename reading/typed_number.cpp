@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-
 namespace reading {
 
 TypedNumber ReadNumber(std::string_view utf8Text, std::string_view separator) {

@@ -52,10 +52,9 @@ void AppendReducing(std::vector<std::string>& lines, const Unreduced& unreduced,
 std::string WrittenTyped(const reading::TypedFraction& fraction) {
     const std::string_view whole =
         fraction.IsMixedNumber() ? core::WithoutLeadingZeros(fraction.wholeDigits) : "";
-    return WithLongRunsShortened(Joined({fraction.negative ? "-" : "", whole,
-                                         fraction.IsMixedNumber() ? " " : "",
-                                         fraction.numeratorDigits, "/",
-                                         fraction.denominatorDigits}));
+    return WithLongRunsShortened(
+        Joined({fraction.negative ? "-" : "", whole, fraction.IsMixedNumber() ? " " : "",
+                fraction.numeratorDigits, "/", fraction.denominatorDigits}));
 }
 
 // The mixed number's improper fraction: whole · denominator + numerator over denominator.
@@ -110,9 +109,10 @@ std::string WrittenHundredths(const reading::RepeatingDecimal& decimal) {
 // A percentage of a fraction as one fraction: the improper fraction's denominator times
 // 100 (or 1000), as zeros after its digits.
 Unreduced OverScale(const Unreduced& improper, const reading::Percentage& percentage) {
-    return {.numerator = improper.numerator,
-            .denominator = Joined({improper.denominator,
-                                   std::string(static_cast<std::size_t>(percentage.Places()), '0')})};
+    return {
+        .numerator = improper.numerator,
+        .denominator = Joined({improper.denominator,
+                               std::string(static_cast<std::size_t>(percentage.Places()), '0')})};
 }
 
 // The typed percentage as the steps quote it; a fraction's as WrittenTyped writes it.
@@ -175,8 +175,8 @@ std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
         const Unreduced over = OverScale(improper, percentage);
         lines.push_back(Joined({intro, WrittenFraction(improper.numerator, improper.denominator),
                                 " ", sign, " = ", WrittenDigits(improper.numerator), "/(",
-                                WrittenDigits(improper.denominator), " · ", scale, ") = ",
-                                WrittenFraction(over.numerator, over.denominator)}));
+                                WrittenDigits(improper.denominator), " · ", scale,
+                                ") = ", WrittenFraction(over.numerator, over.denominator)}));
         AppendReducing(lines, over, conversion.fraction);
     } else if (const auto* repeating = std::get_if<reading::RepeatingDecimal>(&percentage.number)) {
         const reading::RepeatingDecimal decimal = core::DecimalOf(percentage);

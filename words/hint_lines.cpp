@@ -51,8 +51,8 @@ void AppendHints(std::vector<std::string>& lines, const reading::PlainDecimal& v
     }
     const core::FractionResult& rounded = meant->fraction;
     const std::string fraction = WrittenFraction(rounded);
-    lines.push_back(Joined({"Hinweis: ", PlacesPhrase(typedPlaces, unit), " ergibt auch ",
-                            fraction, " die getippten Ziffern."}));
+    lines.push_back(Joined({"Hinweis: ", PlacesPhrase(typedPlaces, unit), " ergibt auch ", fraction,
+                            " die getippten Ziffern."}));
     // Where the typed number is exactly the fraction, the single rounded it, and the hint
     // shows how to type it exactly.
     Chain chain(fraction);

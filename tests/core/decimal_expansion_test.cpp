@@ -169,8 +169,9 @@ TEST(FractionHintTest, AHalfWayValueRoundsUp) {
                 const std::optional<core::MeantFraction> up =
                     core::FractionMeantBy(Plain(text(truncated + 1)));
                 ASSERT_NE(up, std::nullopt);
-                EXPECT_EQ(up->fraction, (FractionResult{.numerator = static_cast<std::int32_t>(k),
-                                                        .denominator = static_cast<std::int32_t>(q)}));
+                EXPECT_EQ(up->fraction,
+                          (FractionResult{.numerator = static_cast<std::int32_t>(k),
+                                          .denominator = static_cast<std::int32_t>(q)}));
                 ++checked;
             }
         }

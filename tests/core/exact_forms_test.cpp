@@ -104,9 +104,9 @@ class RefusedFormTest : public testing::TestWithParam<RefusedForm> {};
 TEST_P(RefusedFormTest, SaysWhatIsWrong) {
     const RefusedForm& c = GetParam();
     // The reference reads the text with its look-alikes replaced, as the tool does.
-    EXPECT_EQ(reference::ReadExactForm(reference::WithPastedCharactersReplaced(c.text, ","), ",")
-                  .kind,
-              Kind::kRefused);
+    EXPECT_EQ(
+        reference::ReadExactForm(reference::WithPastedCharactersReplaced(c.text, ","), ",").kind,
+        Kind::kRefused);
     ExpectError<reading::EConvertError>([&] { FractionOfText(c.text, U','); }, c.message);
 }
 
@@ -144,19 +144,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedForm{"1,5/3", "'1,5/3" + kWholeTerms}, RefusedForm{"1/0,5", "'1/0,5" + kWholeTerms},
         RefusedForm{"0,5/2", "'0,5/2" + kWholeTerms}, RefusedForm{"3/4e2", "'3/4e2" + kWholeTerms},
         RefusedForm{"1e2/3", "'1e2/3" + kWholeTerms},
-        RefusedForm{"1/0,(3)", "'1/0,(3)" + kWholeTerms},
-        RefusedForm{"5/-3", "'5/-3" + kSign}, RefusedForm{"3/+4", "'3/+4" + kSign},
-        RefusedForm{"2 -1/2", "'2 -1/2" + kSign},
+        RefusedForm{"1/0,(3)", "'1/0,(3)" + kWholeTerms}, RefusedForm{"5/-3", "'5/-3" + kSign},
+        RefusedForm{"3/+4", "'3/+4" + kSign}, RefusedForm{"2 -1/2", "'2 -1/2" + kSign},
         RefusedForm{"1/3/4", "'1/3/4' ist kein Bruch: Ein Bruch hat genau einen Bruchstrich"},
         RefusedForm{"3/4/", "'3/4/' ist kein Bruch: Ein Bruch hat genau einen Bruchstrich"},
         RefusedForm{"3/", "'3/" + kNoFraction}, RefusedForm{"/4", "'/4" + kNoFraction},
         RefusedForm{"/", "'/" + kNoFraction}, RefusedForm{"a/b", "'a/b" + kNoFraction},
-        RefusedForm{"- 3/4", "'- 3/4" + kNoFraction}, RefusedForm{"2 3 4/5", "'2 3 4/5" + kNoFraction},
+        RefusedForm{"- 3/4", "'- 3/4" + kNoFraction},
+        RefusedForm{"2 3 4/5", "'2 3 4/5" + kNoFraction},
         RefusedForm{"2,5 1/2", "'2,5 1/2" + kNoFraction},
         RefusedForm{"3\t/4", "'3[U+0009]/4" + kNoFraction},
-        RefusedForm{"\t3/4", "'[U+0009]3/4" + kNoFraction},
-        RefusedForm{"%", "'%" + kNoPercentage}, RefusedForm{" %", "' %" + kNoPercentage},
-        RefusedForm{"5 %%", "'5 %%" + kNoPercentage}, RefusedForm{"5 % %", "'5 % %" + kNoPercentage},
+        RefusedForm{"\t3/4", "'[U+0009]3/4" + kNoFraction}, RefusedForm{"%", "'%" + kNoPercentage},
+        RefusedForm{" %", "' %" + kNoPercentage}, RefusedForm{"5 %%", "'5 %%" + kNoPercentage},
+        RefusedForm{"5 % %", "'5 % %" + kNoPercentage},
         RefusedForm{"(3) %", "'(3) %" + kNoPercentage},
         RefusedForm{"0,(3 %", "'0,(3 %" + kNoPercentage},
         RefusedForm{"12,5\u200B%", "'12,5[U+200B]%" + kNoPercentage},

@@ -270,8 +270,7 @@ ExactForm ReadFraction(std::string_view text, long places) {
     }
     const BigInt a = FromDigits(numerator);
     const BigInt b = FromDigits(denominator);
-    if (!whole.empty() &&
-        (numerator.front() == '0' || (!b.IsZero() && Compare(a, b) >= 0))) {
+    if (!whole.empty() && (numerator.front() == '0' || (!b.IsZero() && Compare(a, b) >= 0))) {
         return refused;
     }
     if (b.IsZero()) {

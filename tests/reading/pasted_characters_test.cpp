@@ -53,7 +53,10 @@ TEST(QuotedVisiblyTest, WritesOutWhatCannotBeSeen) {
     EXPECT_EQ(QuotedVisibly("12,5\u200B%"), "12,5[U+200B]%");
     EXPECT_EQ(QuotedVisibly("\t1"), "[U+0009]1");
     EXPECT_EQ(QuotedVisibly(std::string("1\0", 2)), "1[U+0000]");
-    EXPECT_EQ(QuotedVisibly("\u00AD3\u2013" "4\u2044" "5\uFEFF"), "[U+00AD]3[U+2013]4[U+2044]5[U+FEFF]");
+    EXPECT_EQ(QuotedVisibly("\u00AD3\u2013"
+                            "4\u2044"
+                            "5\uFEFF"),
+              "[U+00AD]3[U+2013]4[U+2044]5[U+FEFF]");
     EXPECT_EQ(QuotedVisibly("\uFF11\uFF0C5"), "[U+FF11][U+FF0C]5");
     EXPECT_EQ(QuotedVisibly("\U000E0041"), "[U+E0041]");
 }

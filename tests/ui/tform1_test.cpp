@@ -126,7 +126,8 @@ class TForm1Test : public QObject {
             << "1 000/3"
             << "'1 000/3': Die Ziffern einer Zahl werden ohne Leerzeichen getippt, also 1000/3.";
         QTest::newRow("decimal in a fraction")
-            << "1,5/3" << "'1,5/3' ist kein Bruch: Zähler und Nenner müssen ganze Zahlen sein.";
+            << "1,5/3"
+            << "'1,5/3' ist kein Bruch: Zähler und Nenner müssen ganze Zahlen sein.";
     }
     void failuresShowTheErrorBoxAndLeaveTheBoxes() {
         QFETCH(QString, text);
@@ -487,9 +488,8 @@ class TForm1Test : public QObject {
         MessageBoxWatcher boxes;
         Convert(QStringLiteral("0,1(6)"));
         QCOMPARE(Output(), QStringLiteral("1/6"));
-        for (const QString& example :
-             {QStringLiteral("3/8"), QStringLiteral("2 3/4"), QStringLiteral("12,5 %"),
-              QStringLiteral("2 1/2 %")}) {
+        for (const QString& example : {QStringLiteral("3/8"), QStringLiteral("2 3/4"),
+                                       QStringLiteral("12,5 %"), QStringLiteral("2 1/2 %")}) {
             QVERIFY(hint.contains(example));
             Convert(example);
             QVERIFY(boxes.seen.isEmpty());

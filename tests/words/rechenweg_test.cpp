@@ -141,13 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
         RechenwegCase{"percent_hint_at_a_period", "33,3 %"},
         RechenwegCase{"percent_hint_at_a_rounded_fraction", "14,29 %"},
         RechenwegCase{"per_mille_hint_in_whole_per_mille", "143 ‰"},
-        RechenwegCase{"halfway_rounds_up", "0,01563"}, RechenwegCase{"halfway_truncated", "0,01562"},
+        RechenwegCase{"halfway_rounds_up", "0,01563"},
+        RechenwegCase{"halfway_truncated", "0,01562"},
         RechenwegCase{"halfway_negative", "-0,01563"},
         RechenwegCase{"pasted_minus_and_no_break_space", "\u22122\u00A01/2\u202F%"},
         RechenwegCase{"pasted_minus_before_a_decimal", "\u22120,75"},
         RechenwegCase{"zero_led_whole_number", "0000000000000000000000000001000167 1/22"},
-        RechenwegCase{"zero_led_whole_number_of_a_percentage",
-                      std::string(40, '0') + "7 1/22 %"}),
+        RechenwegCase{"zero_led_whole_number_of_a_percentage", std::string(40, '0') + "7 1/22 %"}),
     [](const testing::TestParamInfo<RechenwegCase>& info) { return std::string(info.param.name); });
 
 // The school's wording, line by line, for the two examples pupils meet first.
@@ -240,9 +240,10 @@ TEST(RechenwegTextTest, HintsAtAPercentageInPercent) {
     EXPECT_TRUE(has("33,(3) % = 1/3", third)) << Shown(third);
     EXPECT_TRUE(has("Eingabe dafür: 33,(3) %", third)) << Shown(third);
     const std::vector<std::string> seventh = RechenwegOf(ConvertText("14,29 %", U','));
-    EXPECT_TRUE(has("Hinweis: Auf 2 Nachkommastellen gerundet ergibt auch 1/7 die getippten "
-                    "Ziffern.",
-                    seventh))
+    EXPECT_TRUE(
+        has("Hinweis: Auf 2 Nachkommastellen gerundet ergibt auch 1/7 die getippten "
+            "Ziffern.",
+            seventh))
         << Shown(seventh);
     EXPECT_TRUE(has("1/7 = 14,(285714) % ≈ 14,29 %", seventh)) << Shown(seventh);
 }
