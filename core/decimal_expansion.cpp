@@ -1,5 +1,7 @@
 #include "core/decimal_expansion.h"
 
+#include "core/long_division.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -22,23 +24,6 @@ std::uint64_t PowerModulo(std::uint64_t base, std::uint64_t exponent, std::uint6
     return result;
 }
 
-// The distinct primes of n, by trial division: below 2^32 that is at most 65536 steps.
-std::vector<std::uint64_t> PrimeFactors(std::uint64_t n) {
-    std::vector<std::uint64_t> primes;
-    for (std::uint64_t p = 2; p * p <= n; ++p) {
-        if (n % p == 0) {
-            primes.push_back(p);
-            while (n % p == 0) {
-                n /= p;
-            }
-        }
-    }
-    if (n > 1) {
-        primes.push_back(n);
-    }
-    return primes;
-}
-
 // The smallest L > 0 with 10^L ≡ 1 modulo m, for m coprime to 10; 0 for m = 1. L divides
 // Euler's φ(m): start there and take away each prime factor while the power stays 1.
 std::uint64_t OrderOfTen(std::uint64_t m) {
@@ -46,13 +31,13 @@ std::uint64_t OrderOfTen(std::uint64_t m) {
         return 0;
     }
     std::uint64_t phi = m;
-    for (const std::uint64_t p : PrimeFactors(m)) {
-        phi = phi / p * (p - 1);
+    for (const PrimePower factor : PrimeFactorsOf(m)) {
+        phi = phi / factor.prime * (factor.prime - 1);
     }
     std::uint64_t order = phi;
-    for (const std::uint64_t p : PrimeFactors(phi)) {
-        while (order % p == 0 && PowerModulo(10, order / p, m) == 1) {
-            order /= p;
+    for (const PrimePower factor : PrimeFactorsOf(phi)) {
+        while (order % factor.prime == 0 && PowerModulo(10, order / factor.prime, m) == 1) {
+            order /= factor.prime;
         }
     }
     return order;
@@ -111,7 +96,9 @@ PeriodLengths PeriodLengthsOf(std::uint64_t denominator) {
     for (; denominator % 5 == 0; denominator /= 5) {
         ++fives;
     }
-    return {.preperiod = std::max(twos, fives), .period = OrderOfTen(denominator)};
+    return {.preperiod = std::max(twos, fives),
+            .period = OrderOfTen(denominator),
+            .withoutTwosAndFives = denominator};
 }
 
 DecimalExpansion ExpansionOf(std::int64_t numerator, std::int64_t denominator) {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 
 #include "core/decimal_expansion.h"
+#include "core/long_division.h"
 #include "words/written_number.h"
 
 namespace words {
@@ -24,36 +24,19 @@ std::string Places(std::uint64_t count) {
 // "2^2 · 3": the prime factors with their exponents.
 std::string Factorised(std::uint64_t n) {
     std::string written;
-    const auto append = [&written](std::uint64_t prime, int exponent) {
+    for (const core::PrimePower factor : core::PrimeFactorsOf(n)) {
         written += written.empty() ? "" : " · ";
-        written += Digits(prime);
-        if (exponent > 1) {
-            written += Joined({"^", std::to_string(exponent)});
+        written += Digits(factor.prime);
+        if (factor.exponent > 1) {
+            written += Joined({"^", std::to_string(factor.exponent)});
         }
-    };
-    for (std::uint64_t p = 2; p * p <= n; ++p) {
-        int exponent = 0;
-        for (; n % p == 0; n /= p) {
-            ++exponent;
-        }
-        if (exponent > 0) {
-            append(p, exponent);
-        }
-    }
-    if (n > 1) {
-        append(n, 1);
     }
     return written;
 }
 
-std::uint64_t WithoutTwosAndFives(std::uint64_t n) {
-    while (n % 2 == 0) {
-        n /= 2;
-    }
-    while (n % 5 == 0) {
-        n /= 5;
-    }
-    return n;
+std::string Step(const core::DivisionStep& step, std::uint64_t denominator) {
+    return Joined({Digits(step.dividend), " : ", Digits(denominator), " = ", Digits(step.quotient),
+                   " Rest ", Digits(step.remainder)});
 }
 
 // The steps, and where the remainder came back or the division ended.
@@ -61,28 +44,24 @@ void AppendSteps(std::vector<std::string>& lines, std::uint64_t numerator,
                  std::uint64_t denominator) {
     lines.push_back(Joined(
         {"Schriftlich dividieren, ", Digits(numerator), " durch ", Digits(denominator), ":"}));
-    std::uint64_t remainder = numerator % denominator;
-    lines.push_back(Joined({Digits(numerator), " : ", Digits(denominator), " = ",
-                            Digits(numerator / denominator), " Rest ", Digits(remainder)}));
-    std::map<std::uint64_t, std::uint64_t> placeOf{{remainder, 0}};  // remainder after a place
-    for (std::uint64_t place = 1; remainder != 0; ++place) {
-        if (place > kShownSteps) {
+    const core::DivisionSteps division = core::StepsOf(numerator, denominator, kShownSteps);
+    for (const core::DivisionStep& step : division.steps) {
+        lines.push_back(Step(step, denominator));
+    }
+    switch (division.end) {
+        case core::DivisionSteps::End::kGoesOn:
             lines.emplace_back("…");
             return;
-        }
-        const std::uint64_t dividend = remainder * 10;
-        remainder = dividend % denominator;
-        lines.push_back(Joined({Digits(dividend), " : ", Digits(denominator), " = ",
-                                Digits(dividend / denominator), " Rest ", Digits(remainder)}));
-        const auto [seen, isNew] = placeOf.emplace(remainder, place);
-        if (!isNew) {
-            lines.push_back(
-                Joined({"Den Rest ", Digits(remainder), " gab es schon: Die Ziffern ab der ",
-                        Digits(seen->second + 1), ". Nachkommastelle wiederholen sich."}));
+        case core::DivisionSteps::End::kRepeats:
+            lines.push_back(Joined({"Den Rest ", Digits(division.steps.back().remainder),
+                                    " gab es schon: Die Ziffern ab der ",
+                                    Digits(division.repeatsAfterPlace + 1),
+                                    ". Nachkommastelle wiederholen sich."}));
             return;
-        }
+        case core::DivisionSteps::End::kEnds:
+            lines.emplace_back("Der Rest ist 0, die Division geht auf.");
+            return;
     }
-    lines.emplace_back("Der Rest ist 0, die Division geht auf.");
 }
 
 }  // namespace
@@ -122,7 +101,7 @@ void AppendLongDivision(std::vector<std::string>& lines, const core::FractionRes
     lines.push_back(Joined({"Die Periode hat ", Places(expansion.periodLength)}));
     lines.push_back(
         Joined({"So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch ",
-                Digits(WithoutTwosAndFives(denominator)), " teilbar ist."}));
+                Digits(core::PeriodLengthsOf(denominator).withoutTwosAndFives), " teilbar ist."}));
 }
 
 }  // namespace words
