@@ -13,6 +13,25 @@
 
 namespace core {
 
+namespace {
+
+// The fraction of what the readers read: a plain decimal through an extended value and a
+// single, as ComputeFraction takes it, which tells the shortest decimal it reduced; every
+// other form exactly.
+FractionResult FractionOf(const reading::TypedNumber& number, Decimal& held) {
+    return std::visit(
+        [&held]<typename Number>(const Number& typed) {
+            if constexpr (std::is_same_v<Number, reading::PlainDecimal>) {
+                return ComputeFraction(reading::ExtendedValue(typed), held);
+            } else {
+                return ComputeFraction(typed);
+            }
+        },
+        number);
+}
+
+}  // namespace
+
 Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator) {
     const std::string separator = reading::EncodeUtf8(decimalSeparator);
     Conversion conversion{.text = utf8Text,
@@ -27,20 +46,17 @@ Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator) {
         conversion.text = *conversion.replacedText;
     }
     conversion.number = reading::ReadNumber(conversion.text, separator);
-    conversion.fraction = std::visit(
-        [&conversion]<typename Number>(const Number& number) {
-            if constexpr (std::is_same_v<Number, reading::PlainDecimal>) {
-                return ComputeFraction(reading::ExtendedValue(number), conversion.held);
-            } else {
-                return ComputeFraction(number);
-            }
-        },
-        conversion.number);
+    conversion.fraction = FractionOf(conversion.number, conversion.held);
     return conversion;
 }
 
+// The same road without keeping what the Rechenweg needs: every click takes it.
 FractionResult FractionOfText(std::string_view utf8Text, char32_t decimalSeparator) {
-    return ConvertText(utf8Text, decimalSeparator).fraction;
+    const std::string separator = reading::EncodeUtf8(decimalSeparator);
+    const std::optional<std::string> replaced =
+        reading::WithPastedCharactersReplaced(utf8Text, separator);
+    Decimal held;
+    return FractionOf(reading::ReadNumber(replaced ? *replaced : utf8Text, separator), held);
 }
 
 }  // namespace core

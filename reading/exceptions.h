@@ -52,7 +52,8 @@ class EConvertError : public Exception {
         const QuotedPart quoted{.offset = message.size(), .length = visible.size()};
         message += visible;
         message += after;
-        return EConvertError(std::move(message), quoted);
+        EConvertError error(std::move(message), quoted);
+        return error;
     }
 
     // The refusal of a text that is no number.

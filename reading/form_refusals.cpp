@@ -41,13 +41,12 @@ EConvertError FormRefusal(FormFault fault, std::string_view text) {
                 text.substr(0, text.find_last_not_of(' ') + 1)
                     .substr(std::min(text.find_first_not_of(' '), text.size()));
             const std::string meant = WithoutDigitGroups(trimmed);
-            if (meant.size() > kLongestSuggestion) {
-                return EConvertError::Quoting(
-                    "'", text, "': Die Ziffern einer Zahl werden ohne Leerzeichen getippt");
+            std::string after = "': Die Ziffern einer Zahl werden ohne Leerzeichen getippt";
+            if (meant.size() <= kLongestSuggestion) {
+                after += ", also ";
+                after += meant;
             }
-            return EConvertError::Quoting(
-                "'", text,
-                "': Die Ziffern einer Zahl werden ohne Leerzeichen getippt, also " + meant);
+            return EConvertError::Quoting("'", text, after);
         }
         case FormFault::kImproperFraction:
             return EConvertError::Quoting(

@@ -20,8 +20,14 @@ constexpr std::array<Replacement, 4> kReplacements = {{
     {"\u2212", '-'},
 }};
 
-// First bytes of the replaced characters: a text without them needs no closer look.
-constexpr std::string_view kFirstBytes = "\xC2\xE2";
+// Whether the text has a first byte of a replaced character: one without needs no closer
+// look. A plain loop: find_first_of calls memchr for every byte of the text.
+bool MayHoldPastedCharacters(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == 0xC2 || byte == 0xE2;
+    });
+}
 
 // Closed ranges of the code points a quote writes out.
 struct Range {
@@ -95,7 +101,7 @@ Decoded DecodeFirst(std::string_view text) {
 
 std::optional<std::string> WithPastedCharactersReplaced(std::string_view utf8Text,
                                                         std::string_view separator) {
-    if (utf8Text.find_first_of(kFirstBytes) == std::string_view::npos) {
+    if (!MayHoldPastedCharacters(utf8Text)) {
         return std::nullopt;
     }
     std::string replaced;

@@ -85,11 +85,11 @@ bool IsDigitGroups(std::string_view text) {
     return groups > 0 && (at == text.size() || (!IsDigit(text[at]) && text[at] != ' '));
 }
 
-TypedFraction ReadTypedFraction(std::string_view utf8Text, std::string_view separator,
-                                std::string_view wholeText) {
-    NumberScanner scan(utf8Text);
+TypedFraction ReadTypedFraction(std::string_view number, std::string_view separator,
+                                std::string_view quoted) {
+    NumberScanner scan(number);
     TypedFraction fraction;
-    fraction.text = utf8Text;
+    fraction.text = number;
     scan.SkipBlanks();
     if (scan.Accept('-')) {
         fraction.negative = true;
@@ -113,20 +113,20 @@ TypedFraction ReadTypedFraction(std::string_view utf8Text, std::string_view sepa
     scan.SkipBlanks();
     read = read && !fraction.denominatorDigits.empty() && scan.AtEnd();
     if (!read) {
-        throw FormRefusal(FaultOf(utf8Text, separator), wholeText);
+        throw FormRefusal(FaultOf(number, separator), quoted);
     }
     if (fraction.IsMixedNumber()) {
         // Digit groups, "1 000/3" or "12 345/5", look like a mixed number whose fraction
         // begins with 0 or is not proper: never read as one.
-        const bool groups = IsDigitGroups(utf8Text.substr(0, utf8Text.find('/')));
+        const bool groups = IsDigitGroups(number.substr(0, number.find('/')));
         if (fraction.numeratorDigits.front() == '0') {
             throw FormRefusal(groups ? FormFault::kDigitGroups : FormFault::kMixedNumerator,
-                              wholeText);
+                              quoted);
         }
         if (!IsZero(fraction.denominatorDigits) &&
             !Less(fraction.numeratorDigits, fraction.denominatorDigits)) {
             throw FormRefusal(groups ? FormFault::kDigitGroups : FormFault::kImproperFraction,
-                              wholeText);
+                              quoted);
         }
     }
     return fraction;

@@ -22,10 +22,10 @@ struct TypedFraction {
 // numerator from 1 up and no leading zero (a denominator of 0 is left to the division to
 // refuse): so "1 024/2048", digit groups typed with a blank, is never read as 1 24/2048.
 // Terms are digit runs of any length, with no separator and no exponent. Throws
-// EConvertError, quoting wholeText and saying what is wrong, for any other text.
-// separator is the decimal separator in UTF-8.
-TypedFraction ReadTypedFraction(std::string_view utf8Text, std::string_view separator,
-                                std::string_view wholeText);
+// EConvertError, quoting the text quoted (the number's, or a percentage's whole) and saying
+// what is wrong, for any other text. separator is the decimal separator in UTF-8.
+TypedFraction ReadTypedFraction(std::string_view number, std::string_view separator,
+                                std::string_view quoted);
 
 // Whether the text (its blanks around and a sign aside) is digit groups with a blank
 // between them, "10 000", perhaps with a decimal part after them: "1 000,5".

@@ -13,4 +13,4 @@ cmake --build --preset fuzz
 mkdir -p build/fuzz/corpus
 # The repository's seeds are read but never written to.
 build/fuzz/tests/fuzz/text_conversion_fuzzer -max_total_time="$seconds" -max_len=600 \
-    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus tests/fuzz/corpus
+    -dict=tests/fuzz/text.dict -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus tests/fuzz/corpus

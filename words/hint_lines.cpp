@@ -14,7 +14,7 @@ namespace words {
 namespace {
 
 // A number in the unit: "33,(3) %", or as it is without one.
-std::string InUnit(std::string written, Unit unit) {
+std::string InUnit(const std::string& written, Unit unit) {
     return unit.sign.empty() ? written : Joined({written, " ", unit.sign});
 }
 

@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
-// Converts text as a click does and compares with the slow reference: a number with a period
-// by its exact fraction; any other text by TextToExtended's value, which then goes on to
-// ComputeFraction. Returns what went wrong, or an empty string.
-std::string CheckConversion(std::string_view text, char32_t separator);
+// Converts the typed text as a click does and compares with the slow reference: pasted
+// look-alikes as what they stand for; a number with a period by its exact fraction; a
+// fraction, mixed number or percentage by its exact value or the kind of its refusal; any
+// other text by TextToExtended's value, which then goes on to ComputeFraction. Returns what
+// went wrong, or an empty string.
+std::string CheckConversion(std::string_view typed, char32_t separator);

@@ -196,26 +196,30 @@ class TForm1Test : public QObject {
         QCOMPARE(Output(), QStringLiteral("/"));
     }
 
-    // A period with an overline comes from a web page or a word processor, by pasting.
-    void pastedOverlinedPeriodIsRead() {
-        QGuiApplication::clipboard()->setText(QStringLiteral("0,16\u0305"));
-        form->inp_Dezimalzahl->paste();
-        MessageBoxWatcher boxes;
-        QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
-        QCOMPARE(Output(), QStringLiteral("1/6"));
-        QVERIFY(boxes.seen.isEmpty());
+    // Pages and word processors bring a period's overline, no-break and thin spaces and the
+    // minus sign, by pasting: the box reads them as what they look like, and the Rechenweg
+    // quotes them so.
+    void pastedTextIsRead_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("fraction");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("overlined period") << QStringLiteral("0,16\u0305") << "1/6"
+                                          << QStringLiteral("Ergebnis: 0,16\u0305 = 1/6");
+        QTest::newRow("no-break spaces and a minus sign")
+            << QStringLiteral("\u22122\u00A01/2\u202F%") << "-1/40"
+            << "Ergebnis: -2 1/2 % = -1/40";
     }
-
-    // Pages and documents bring no-break and thin spaces and the minus sign: they read as
-    // a blank and "-", and the Rechenweg quotes them so.
-    void pastedLookAlikesAreRead() {
-        QGuiApplication::clipboard()->setText(QStringLiteral("\u22122\u00A01/2\u202F%"));
+    void pastedTextIsRead() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, fraction);
+        QFETCH(QString, result);
+        QGuiApplication::clipboard()->setText(pasted);
         form->inp_Dezimalzahl->paste();
         MessageBoxWatcher boxes;
         QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
-        QCOMPARE(Output(), QStringLiteral("-1/40"));
+        QCOMPARE(Output(), fraction);
         QVERIFY(boxes.seen.isEmpty());
-        QVERIFY(form->RechenwegText().contains(QStringLiteral("Ergebnis: -2 1/2 % = -1/40")));
+        QVERIFY2(form->RechenwegText().contains(result), qPrintable(form->RechenwegText()));
     }
 
     // Edit boxes cut text at 32767 characters unless told otherwise.

@@ -60,7 +60,8 @@ class Typist {
     std::string DigitGroups() {
         std::string text = std::to_string(1 + Upto(8)) + Digits(Upto(2));
         for (std::size_t groups = 1 + Upto(2); groups > 0; --groups) {
-            text += " " + Digits(3);
+            text += ' ';
+            text += Digits(3);
         }
         switch (Upto(3)) {
             case 0:
