@@ -90,15 +90,24 @@ Division Divided(std::int64_t numerator, std::int64_t denominator) {
 PeriodLengths PeriodLengthsOf(std::uint64_t denominator) {
     std::uint64_t twos = 0;
     std::uint64_t fives = 0;
-    for (; denominator % 2 == 0; denominator /= 2) {
+    for (std::uint64_t d = denominator; d % 2 == 0; d /= 2) {
         ++twos;
     }
-    for (; denominator % 5 == 0; denominator /= 5) {
+    for (std::uint64_t d = denominator; d % 5 == 0; d /= 5) {
         ++fives;
     }
     return {.preperiod = std::max(twos, fives),
-            .period = OrderOfTen(denominator),
-            .withoutTwosAndFives = denominator};
+            .period = OrderOfTen(WithoutTwosAndFives(denominator))};
+}
+
+std::uint64_t WithoutTwosAndFives(std::uint64_t d) {
+    while (d % 2 == 0) {
+        d /= 2;
+    }
+    while (d % 5 == 0) {
+        d /= 5;
+    }
+    return d;
 }
 
 DecimalExpansion ExpansionOf(std::int64_t numerator, std::int64_t denominator) {

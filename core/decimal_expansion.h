@@ -45,8 +45,10 @@ std::optional<DecimalExpansion> CompleteExpansionOf(const FractionResult& fracti
 struct PeriodLengths {
     std::uint64_t preperiod = 0;
     std::uint64_t period = 0;
-    std::uint64_t withoutTwosAndFives = 1;  // d without them: 10^period − 1 is its multiple
 };
 PeriodLengths PeriodLengthsOf(std::uint64_t denominator);
+
+// d > 0 without its factors 2 and 5: 10^period − 1 is a multiple of it.
+std::uint64_t WithoutTwosAndFives(std::uint64_t d);
 
 }  // namespace core

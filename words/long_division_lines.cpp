@@ -101,7 +101,7 @@ void AppendLongDivision(std::vector<std::string>& lines, const core::FractionRes
     lines.push_back(Joined({"Die Periode hat ", Places(expansion.periodLength)}));
     lines.push_back(
         Joined({"So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch ",
-                Digits(core::PeriodLengthsOf(denominator).withoutTwosAndFives), " teilbar ist."}));
+                Digits(core::WithoutTwosAndFives(denominator)), " teilbar ist."}));
 }
 
 }  // namespace words
