@@ -213,6 +213,12 @@ void AppendExactFormNumbers(std::string_view typed, std::string_view separator,
     if (!decimal) {
         return;
     }
+    // A percentage with a period is written as typed first, its digits before the period
+    // shortened where long.
+    if (!decimal->period.empty()) {
+        numbers.push_back(decimal->digits.substr(decimal->digits.size() -
+                                                 static_cast<std::size_t>(-decimal->exponent)));
+    }
     decimal->exponent -= places;
     const auto fixed = static_cast<std::size_t>(std::max(0L, -decimal->exponent));
     if (decimal->digits.size() < fixed) {

@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         RechenwegCase{"pasted_minus_and_no_break_space", "\u22122\u00A01/2\u202F%"},
         RechenwegCase{"pasted_minus_before_a_decimal", "\u22120,75"},
         RechenwegCase{"zero_led_whole_number", "0000000000000000000000000001000167 1/22"},
+        RechenwegCase{"percent_of_a_long_overlined_period",
+                      "33,900002" + std::string(36, '0') + "0\u0305 %"},
         RechenwegCase{"zero_led_whole_number_of_a_percentage", std::string(40, '0') + "7 1/22 %"}),
     [](const testing::TestParamInfo<RechenwegCase>& info) { return std::string(info.param.name); });
 
