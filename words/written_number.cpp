@@ -1,9 +1,11 @@
 #include "words/written_number.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "core/long_digits.h"
 #include "reading/characters.h"
@@ -62,47 +64,104 @@ std::string EchoedText(std::string_view text) {
     return WithLongRunsShortened(folded);
 }
 
-// A byte loop, as a pasted text may hold a megabyte of digits.
+namespace {
+
+// The runs of digits of a text, each with its overlines, and its digits alone.
+struct DigitRun {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::string digits;
+};
+
+std::vector<DigitRun> DigitRunsOf(std::string_view text) {
+    std::vector<DigitRun> runs;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!reading::IsDigit(text[i])) {
+            ++i;
+            continue;
+        }
+        DigitRun run{.start = i, .end = i, .digits = {}};
+        while (i < text.size() && reading::IsDigit(text[i])) {
+            run.digits += text[i++];
+            if (text.substr(i, reading::kOverline.size()) == reading::kOverline) {
+                i += reading::kOverline.size();
+            }
+        }
+        run.end = i;
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+// The digits a shortened run keeps at each end: four, or more where two different runs of
+// one length would look alike, "0000…0000 (31 Ziffern)" twice, so that each still names
+// the one number it shortens. At most half of a run written whole, which keeps a line short.
+std::size_t EndsThatTellApart(const std::vector<DigitRun>& runs, std::size_t longestRun) {
+    std::size_t ends = kShortenedEnds;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        for (std::size_t j = i + 1; j < runs.size(); ++j) {
+            const std::string& a = runs[i].digits;
+            const std::string& b = runs[j].digits;
+            if (a.size() != b.size() || a.size() <= longestRun || a == b) {
+                continue;
+            }
+            const auto front = static_cast<std::size_t>(
+                std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin());
+            const auto back = static_cast<std::size_t>(
+                std::mismatch(a.rbegin(), a.rend(), b.rbegin()).first - a.rbegin());
+            ends = std::max(ends, std::min(front, back) + 1);
+        }
+    }
+    return std::min(ends, kLongestWrittenRun / 2);
+}
+
+// The text of a run kept at its ends: its first and last `ends` digits with their overlines.
+std::string_view HeadOf(std::string_view run, std::size_t ends) {
+    std::size_t i = 0;
+    for (std::size_t digits = 0; digits < ends; ++digits) {
+        ++i;
+        if (run.substr(i, reading::kOverline.size()) == reading::kOverline) {
+            i += reading::kOverline.size();
+        }
+    }
+    return run.substr(0, i);
+}
+
+std::string_view TailOf(std::string_view run, std::size_t ends) {
+    std::size_t i = run.size();
+    for (std::size_t digitsLeft = ends; digitsLeft > 0;) {
+        --i;
+        if (reading::IsDigit(run[i])) {  // a digit is where an overline does not begin
+            --digitsLeft;
+        }
+    }
+    return run.substr(i);
+}
+
+}  // namespace
+
+// A pass over the text's runs, as a pasted text may hold a megabyte of digits.
 std::string WithLongRunsShortened(std::string_view text, std::size_t longestRun) {
     if (text.size() <= longestRun) {
         return std::string(text);
     }
+    const std::vector<DigitRun> runs = DigitRunsOf(text);
+    const std::size_t ends = EndsThatTellApart(runs, longestRun);
     std::string written;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!reading::IsDigit(text[i])) {
-            written += text[i++];
+    std::size_t at = 0;
+    for (const DigitRun& run : runs) {
+        written += text.substr(at, run.start - at);
+        at = run.end;
+        const std::string_view typed = text.substr(run.start, run.end - run.start);
+        if (run.digits.size() <= longestRun || 2 * ends >= run.digits.size()) {
+            written += typed;
             continue;
         }
-        // A run of digits, each perhaps with its overline: count them, and note where the
-        // fifth begins.
-        const std::size_t start = i;
-        std::size_t headEnd = start;
-        std::size_t count = 0;
-        while (i < text.size() && reading::IsDigit(text[i])) {
-            ++i;
-            if (text.substr(i, reading::kOverline.size()) == reading::kOverline) {
-                i += reading::kOverline.size();
-            }
-            if (++count == kShortenedEnds) {
-                headEnd = i;
-            }
-        }
-        if (count <= longestRun) {
-            written += text.substr(start, i - start);
-            continue;
-        }
-        // Back over the last four digits: a digit is where an overline does not begin.
-        std::size_t tailStart = i;
-        for (std::size_t digitsLeft = kShortenedEnds; digitsLeft > 0;) {
-            --tailStart;
-            if (reading::IsDigit(text[tailStart])) {
-                --digitsLeft;
-            }
-        }
-        written += Joined({text.substr(start, headEnd - start), "…",
-                           text.substr(tailStart, i - tailStart), Count(count)});
+        written +=
+            Joined({HeadOf(typed, ends), "…", TailOf(typed, ends), Count(run.digits.size())});
     }
+    written += text.substr(at);
     return written;
 }
 
