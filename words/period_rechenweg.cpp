@@ -34,6 +34,24 @@ struct SchoolForm {
     }
 };
 
+// The digits a shortened number keeps at each end where the typed number is quoted: enough
+// to tell its runs from each other and from the school form's numbers made of them, such
+// as the denominator 9000…0000 beside a typed 9000…2000. Longer ends would themselves be
+// shortened where a line is too long.
+std::size_t TypedEnds(const reading::RepeatingDecimal& number) {
+    const std::string integer(core::WithoutLeadingZeros(number.integerDigits));
+    const std::string typedRun = Joined({number.fixedDigits, number.periodDigits});
+    const std::string beforePeriod(
+        core::WithoutLeadingZeros(Joined({integer, number.fixedDigits})));
+    const std::string throughFirstPeriod(
+        core::WithoutLeadingZeros(Joined({integer, number.fixedDigits, number.periodDigits})));
+    const std::string denominator = Joined({std::string(number.periodDigits.size(), '9'),
+                                            std::string(number.fixedDigits.size(), '0')});
+    return EndsThatTellApart({integer, number.fixedDigits, number.periodDigits, typedRun,
+                              beforePeriod, throughFirstPeriod, denominator},
+                             kShortenedEnds);
+}
+
 SchoolForm SchoolFormOf(const core::Conversion& conversion,
                         const reading::RepeatingDecimal& number) {
     SchoolForm form;
@@ -53,19 +71,9 @@ SchoolForm SchoolFormOf(const core::Conversion& conversion,
         core::Product(form.divisor, static_cast<std::uint32_t>(std::llabs(fraction.numerator)));
     // Where the number before the period ends in zeros, the subtraction's first term and its
     // result may share their first and last four digits: more are kept, so that
-    // "7080…9999 − 70800000" does not seem to give "7080…9999" again. Longer ends would
-    // themselves be shortened where a line is too long.
-    const std::string_view first = form.throughFirstPeriod;
-    const std::string_view result = form.numerator;
-    const auto alike = [&](std::size_t ends) {
-        return first != result && first.size() == result.size() &&
-               first.size() > kLongestWrittenRun &&
-               first.substr(0, ends) == result.substr(0, ends) &&
-               first.substr(first.size() - ends) == result.substr(result.size() - ends);
-    };
-    while (form.ends < kLongestRunInALongPiece && alike(form.ends)) {
-        ++form.ends;
-    }
+    // "7080…9999 − 70800000" does not seem to give "7080…9999" again.
+    form.ends = EndsThatTellApart({form.throughFirstPeriod, form.numerator, form.divisor},
+                                  TypedEnds(number));
     return form;
 }
 
@@ -142,7 +150,7 @@ std::string WrittenTyped(const core::Conversion& conversion,
     const std::string_view typed = WithoutBlanksAround(conversion.text);
     return WrittenAsTheToolWritesIt(typed, number, separator)
                ? WrittenPeriodNumber(number, separator)
-               : EchoedText(typed);
+               : EchoedText(typed, TypedEnds(number));
 }
 
 }  // namespace

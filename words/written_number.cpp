@@ -9,6 +9,7 @@
 
 #include "core/long_digits.h"
 #include "reading/characters.h"
+#include "words/fitted_lines.h"
 
 namespace words {
 namespace {
@@ -54,14 +55,34 @@ std::string_view WithoutBlanksAround(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string EchoedText(std::string_view text) {
+std::string EchoedText(std::string_view text, std::size_t ends) {
     std::string folded;
     for (const char c : WithoutBlanksAround(text)) {
         if (c != ' ' || !folded.ends_with(' ')) {
             folded += c;
         }
     }
-    return WithLongRunsShortened(folded);
+    return WithLongRunsShortened(folded, kLongestWrittenRun, ends);
+}
+
+// From the first and the last difference of each pair: "0000…0000 (31 Ziffern)" twice would
+// name neither number.
+std::size_t EndsThatTellApart(const std::vector<std::string_view>& numbers, std::size_t ends) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+            const std::string_view a = numbers[i];
+            const std::string_view b = numbers[j];
+            if (a.size() != b.size() || a.size() <= kLongestWrittenRun || a == b) {
+                continue;
+            }
+            const auto front = static_cast<std::size_t>(
+                std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin());
+            const auto back = static_cast<std::size_t>(
+                std::mismatch(a.rbegin(), a.rend(), b.rbegin()).first - a.rbegin());
+            ends = std::max(ends, std::min(front, back) + 1);
+        }
+    }
+    return std::min(ends, kLongestRunInALongPiece);
 }
 
 namespace {
@@ -94,28 +115,6 @@ std::vector<DigitRun> DigitRunsOf(std::string_view text) {
     return runs;
 }
 
-// The digits a shortened run keeps at each end: four, or more where two different runs of
-// one length would look alike, "0000…0000 (31 Ziffern)" twice, so that each still names
-// the one number it shortens. At most half of a run written whole, which keeps a line short.
-std::size_t EndsThatTellApart(const std::vector<DigitRun>& runs, std::size_t longestRun) {
-    std::size_t ends = kShortenedEnds;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        for (std::size_t j = i + 1; j < runs.size(); ++j) {
-            const std::string& a = runs[i].digits;
-            const std::string& b = runs[j].digits;
-            if (a.size() != b.size() || a.size() <= longestRun || a == b) {
-                continue;
-            }
-            const auto front = static_cast<std::size_t>(
-                std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin());
-            const auto back = static_cast<std::size_t>(
-                std::mismatch(a.rbegin(), a.rend(), b.rbegin()).first - a.rbegin());
-            ends = std::max(ends, std::min(front, back) + 1);
-        }
-    }
-    return std::min(ends, kLongestWrittenRun / 2);
-}
-
 // The text of a run kept at its ends: its first and last `ends` digits with their overlines.
 std::string_view HeadOf(std::string_view run, std::size_t ends) {
     std::size_t i = 0;
@@ -142,12 +141,19 @@ std::string_view TailOf(std::string_view run, std::size_t ends) {
 }  // namespace
 
 // A pass over the text's runs, as a pasted text may hold a megabyte of digits.
-std::string WithLongRunsShortened(std::string_view text, std::size_t longestRun) {
+std::string WithLongRunsShortened(std::string_view text, std::size_t longestRun,
+                                  std::size_t minimumEnds) {
     if (text.size() <= longestRun) {
         return std::string(text);
     }
     const std::vector<DigitRun> runs = DigitRunsOf(text);
-    const std::size_t ends = EndsThatTellApart(runs, longestRun);
+    std::vector<std::string_view> digits;
+    for (const DigitRun& run : runs) {
+        if (run.digits.size() > longestRun) {
+            digits.emplace_back(run.digits);
+        }
+    }
+    const std::size_t ends = EndsThatTellApart(digits, minimumEnds);
     std::string written;
     std::size_t at = 0;
     for (const DigitRun& run : runs) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/decimal_expansion.h"
 #include "core/fraction.h"
@@ -31,12 +32,18 @@ std::string_view WithoutBlanksAround(std::string_view text);
 
 // A typed text as the steps quote it: without the blanks around it, every run of blanks
 // inside it one blank, and long runs of digits shortened.
-std::string EchoedText(std::string_view text);
+std::string EchoedText(std::string_view text, std::size_t ends = kShortenedEnds);
 
 // A typed text with every run of more than longestRun digits shortened; a digit with its
 // combining overline counts as one.
+// Runs keep at least ends digits at each end, more where two of them would look alike.
 std::string WithLongRunsShortened(std::string_view text,
-                                  std::size_t longestRun = kLongestWrittenRun);
+                                  std::size_t longestRun = kLongestWrittenRun,
+                                  std::size_t ends = kShortenedEnds);
+
+// The digits to keep at each end of the long runs among these numbers, so that no two of
+// one length look alike: at least ends, at most as many as a long line's piece keeps whole.
+std::size_t EndsThatTellApart(const std::vector<std::string_view>& numbers, std::size_t ends);
 
 std::string WrittenInteger(std::int64_t value);
 

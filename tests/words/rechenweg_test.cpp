@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         // to tell two numbers apart, typed runs shortened with their overlines.
         RechenwegCase{"long_lines", "+0209989,38439(" + std::string(27, '9') + ")"},
         RechenwegCase{"alike_ends", "070800000,(" + std::string(36, '9') + ")"},
+        RechenwegCase{"typed_run_alike_the_denominator",
+                      "33,9000002" + std::string(24, '0') + "\u0305"},
         RechenwegCase{"typed_runs_alike_at_their_ends",
                       "0,000002000000000046004999950000E+" + std::string(31, '0')},
         RechenwegCase{"long_overlined_period", "-033,7" + Repeated("9\u0305", 32)},
