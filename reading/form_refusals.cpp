@@ -3,6 +3,7 @@
 #include <string>
 
 #include "reading/characters.h"
+#include "reading/number_scanner.h"
 
 namespace reading {
 namespace {
@@ -37,10 +38,7 @@ EConvertError FormRefusal(FormFault fault, std::string_view text) {
             return EConvertError::Quoting(
                 "'", text, "' ist kein Bruch: Zähler und Nenner müssen ganze Zahlen sein");
         case FormFault::kDigitGroups: {
-            const std::string_view trimmed =
-                text.substr(0, text.find_last_not_of(' ') + 1)
-                    .substr(std::min(text.find_first_not_of(' '), text.size()));
-            const std::string meant = WithoutDigitGroups(trimmed);
+            const std::string meant = WithoutDigitGroups(WithoutBlanksAround(text));
             std::string after = "': Die Ziffern einer Zahl werden ohne Leerzeichen getippt";
             if (meant.size() <= kLongestSuggestion) {
                 after += ", also ";

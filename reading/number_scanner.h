@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -74,6 +75,12 @@ inline std::string_view WithoutBlanksAtTheEnd(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+// The text without the blanks (U+0020) around it.
+inline std::string_view WithoutBlanksAround(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    return WithoutBlanksAtTheEnd(text);
 }
 
 // The start that every number shares: blanks, a sign right before the digits, integer

@@ -22,11 +22,6 @@ bool IsZero(std::string_view digits) {
     return digits.find_first_not_of('0') == std::string_view::npos;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    return WithoutBlanksAtTheEnd(text);
-}
-
 // Whether the term is a number, if not a whole one: "1,5", "2e3", "0,(3)".
 bool IsDecimal(std::string_view term, std::string_view separator) {
     if (term.empty() || ReadRepeatingDecimal(term, separator)) {
@@ -46,8 +41,8 @@ FormFault FaultOf(std::string_view text, std::string_view separator) {
     if (text.find('/', slash + 1) != std::string_view::npos) {
         return FormFault::kSlashes;
     }
-    const std::string_view left = Trimmed(text.substr(0, slash));
-    const std::string_view right = Trimmed(text.substr(slash + 1));
+    const std::string_view left = WithoutBlanksAround(text.substr(0, slash));
+    const std::string_view right = WithoutBlanksAround(text.substr(slash + 1));
     const std::size_t lastBlank = left.rfind(' ');
     const std::string_view fractionLeft =
         lastBlank == std::string_view::npos ? std::string_view() : left.substr(lastBlank + 1);
@@ -67,7 +62,7 @@ FormFault FaultOf(std::string_view text, std::string_view separator) {
 }  // namespace
 
 bool IsDigitGroups(std::string_view text) {
-    text = Trimmed(text);
+    text = WithoutBlanksAround(text);
     if (text.starts_with('-') || text.starts_with('+')) {
         text.remove_prefix(1);
     }

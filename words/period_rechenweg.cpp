@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/long_digits.h"
+#include "reading/number_scanner.h"
 #include "reading/utf8.h"
 #include "words/chain.h"
 #include "words/fitted_lines.h"
@@ -147,7 +148,7 @@ bool WrittenAsTheToolWritesIt(std::string_view text, const reading::RepeatingDec
 // The typed text as the steps quote it.
 std::string WrittenTyped(const core::Conversion& conversion,
                          const reading::RepeatingDecimal& number, std::string_view separator) {
-    const std::string_view typed = WithoutBlanksAround(conversion.text);
+    const std::string_view typed = reading::WithoutBlanksAround(conversion.text);
     return WrittenAsTheToolWritesIt(typed, number, separator)
                ? WrittenPeriodNumber(number, separator)
                : EchoedText(typed, TypedEnds(number));

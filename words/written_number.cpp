@@ -9,6 +9,7 @@
 
 #include "core/long_digits.h"
 #include "reading/characters.h"
+#include "reading/number_scanner.h"
 #include "words/fitted_lines.h"
 
 namespace words {
@@ -47,17 +48,9 @@ std::string WrittenDigits(std::string_view digits, std::size_t ends) {
         {digits.substr(0, ends), "…", digits.substr(digits.size() - ends), Count(digits.size())});
 }
 
-std::string_view WithoutBlanksAround(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string EchoedText(std::string_view text, std::size_t ends) {
     std::string folded;
-    for (const char c : WithoutBlanksAround(text)) {
+    for (const char c : reading::WithoutBlanksAround(text)) {
         if (c != ' ' || !folded.ends_with(' ')) {
             folded += c;
         }

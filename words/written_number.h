@@ -27,9 +27,6 @@ inline constexpr std::size_t kShortenedEnds = core::kPeriodEnds;
 // Digits as they are, or shortened when the run is too long, ends digits kept at each end.
 std::string WrittenDigits(std::string_view digits, std::size_t ends = kShortenedEnds);
 
-// The text without the blanks (U+0020) around it.
-std::string_view WithoutBlanksAround(std::string_view text);
-
 // A typed text as the steps quote it: without the blanks around it, every run of blanks
 // inside it one blank, and long runs of digits shortened.
 std::string EchoedText(std::string_view text, std::size_t ends = kShortenedEnds);
