@@ -36,15 +36,7 @@ FractionResult Checked(const std::optional<FractionResult>& fraction) {
 
 // The whole number of a mixed number, or nothing where it is too long to give a result.
 std::optional<std::uint64_t> WholeOf(std::string_view digits) {
-    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-    if (digits.size() > kLongestWhole) {
-        return std::nullopt;
-    }
-    std::uint64_t whole = 0;
-    for (const char digit : digits) {
-        whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
-    }
-    return whole;
+    return ValueOf(digits, kLongestWhole);
 }
 
 // digits with the separator placed after `point` of them, which may lie beyond either end.

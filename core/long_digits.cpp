@@ -104,4 +104,16 @@ std::string Successor(std::string_view digits) {
     return '1' + result;
 }
 
+std::optional<std::uint64_t> ValueOf(std::string_view digits, std::size_t mostDigits) {
+    digits = WithoutLeadingZeros(digits);
+    if (digits.size() > mostDigits) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (const char digit : digits) {
+        value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    return value;
+}
+
 }  // namespace core

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,10 @@ std::string Product(std::string_view digits, std::uint32_t factor);
 std::string Sum(std::string_view a, std::string_view b);
 
 std::string Successor(std::string_view digits);
+
+// The digits' value where, without leading zeros, they are at most mostDigits long (at most
+// 19, which 64 bits hold); nothing beyond.
+std::optional<std::uint64_t> ValueOf(std::string_view digits, std::size_t mostDigits);
 
 // digits without leading zeros, "0" when nothing else is left.
 std::string_view WithoutLeadingZeros(std::string_view digits);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/fraction_bounds.h"
+#include "core/long_digits.h"
 #include "core/simplest_fraction.h"
 #include "reading/exceptions.h"
 
@@ -89,19 +90,6 @@ std::optional<Ratio> Candidate(const FractionDigits& digits) {
                                    kLargestDenominator);
 }
 
-// The integer part, or more than 2^31 when it is longer.
-std::uint64_t IntegerPart(std::string_view digits) {
-    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-    if (digits.size() > 10) {
-        return kLargestNegativeMagnitude + 1;
-    }
-    std::uint64_t value = 0;
-    for (const char digit : digits) {
-        value = value * 10 + static_cast<std::uint64_t>(digit - '0');
-    }
-    return value;
-}
-
 }  // namespace
 
 std::optional<FractionResult> ExactFraction(const reading::RepeatingDecimal& number) {
@@ -125,12 +113,13 @@ std::optional<FractionResult> ExactFraction(const reading::RepeatingDecimal& num
     if (!division.Gives(number.periodDigits) || division.remainder() != remainderBeforePeriod) {
         return std::nullopt;
     }
-    const std::uint64_t integerPart = IntegerPart(number.integerDigits);
-    if (integerPart > kLargestNegativeMagnitude) {
+    // More than ten digits are more than 2^31 already.
+    const std::optional<std::uint64_t> integerPart = ValueOf(number.integerDigits, 10);
+    if (!integerPart || *integerPart > kLargestNegativeMagnitude) {
         return std::nullopt;
     }
     return SignedFraction(number.negative,
-                          u128{integerPart} * fraction->denominator + fraction->numerator,
+                          u128{*integerPart} * fraction->denominator + fraction->numerator,
                           fraction->denominator);
 }
 
