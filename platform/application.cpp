@@ -43,20 +43,16 @@ void LoadIconResource() {
     }
 }
 
-// The executable's path, or where there is no file to find, as in the browser, the name
-// the program was started by.
+// The executable's path, or where there is no file to find, the name the program was
+// started by.
 QString ExecutablePath() {
     const QString path = QCoreApplication::applicationFilePath();
     return path.isEmpty() ? QCoreApplication::arguments().value(0) : path;
 }
 
-// Where Qt keeps its catalogues; the page for the browser carries them as resources.
+// Where Qt keeps its catalogues.
 QString QtTranslationsFolder() {
-#ifdef Q_OS_WASM
-    return QStringLiteral(":/translations");
-#else
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
 }
 
 #ifdef Q_OS_WIN

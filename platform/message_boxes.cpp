@@ -7,21 +7,16 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
-#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <memory>
 #include <utility>
 
+#include "answer/click_answer.h"
 #include "platform/error_text.h"
 
 namespace platform {
 namespace {
-
-std::function<void(const QString&)>& MessageListener() {
-    static std::function<void(const QString&)> listener;
-    return listener;
-}
 
 // Qt sizes a box to its text and gives its caption little room, so window managers cut a
 // short message's caption down to its first letter. Title bars set the caption in bold with
@@ -65,30 +60,14 @@ class TMessageBox : public QMessageBox {
     }
 };
 
-// The boxes have no parent, so that they centre themselves on the screen. In the browser,
-// where no event loop can wait inside another, the box is shown and the caller goes on.
+// The boxes have no parent, so that they centre themselves on the screen.
 void RunModal(std::unique_ptr<TMessageBox> box) {
     // Messages quote what the user typed; never let Qt read that as markup.
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
     LeaveRoomForTheCaption(*box);
-    if (MessageListener()) {
-        MessageListener()(box->text());
-    }
-#ifdef Q_OS_WASM
-    // No window manager hands the keyboard back to the window the box came from.
-    QObject::connect(box.get(), &QDialog::finished,
-                     [window = QPointer<QWidget>(QApplication::activeWindow())] {
-                         if (window != nullptr) {
-                             window->activateWindow();
-                         }
-                     });
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box.release()->open();
-#else
     box->exec();
-#endif
 }
 
 }  // namespace
@@ -106,16 +85,8 @@ void ShowErrorBox(const QString& caption, const std::exception& error) {
     RunModal(std::move(box));
 }
 
-void ListenToMessages(std::function<void(const QString&)> listener) {
-    MessageListener() = std::move(listener);
-}
-
 QString WithClosingFullStop(const QString& message) {
-    const QList<uint> characters = message.right(2).toUcs4();
-    if (!characters.isEmpty() && characters.back() > u'.') {
-        return message + u'.';
-    }
-    return message;
+    return QString::fromStdString(answer::WithClosingFullStop(message.toStdString()));
 }
 
 }  // namespace platform

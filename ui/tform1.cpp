@@ -5,20 +5,13 @@
 #include <QMenu>
 #include <QToolTip>
 
-#include "core/decimal_expansion.h"
 #include "platform/application.h"
 #include "platform/message_boxes.h"
-#include "reading/utf8.h"
 #include "ui/trechenwegdialog.h"
-#include "words/rechenweg.h"
-#include "words/written_number.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// The longest period "Dezimalzahl kopieren" puts on the clipboard, in digits.
-constexpr std::uint64_t kLongestCopiedPeriod = 10'000;
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -49,12 +42,7 @@ TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
 
 // The examples in the input box's tooltip are written with the separator it reads.
 void TForm1::ExplainInput() {
-    const char32_t separator = platform::Application().DecimalSeparator();
-    const QString hint =
-        QStringLiteral(
-            "Dezimalzahl, z. B. 0{,}75 – eine Periode in Klammern: 0{,}1(6). Auch ein "
-            "Bruch (3/8), eine gemischte Zahl (2 3/4) oder Prozent (12{,}5 %, 2 1/2 %).")
-            .replace(QStringLiteral("{,}"), QString::fromUcs4(&separator, 1));
+    const QString hint = FromUtf8(answer::InputHint(platform::Application().DecimalSeparator()));
     inp_Dezimalzahl->setToolTip(hint);
     inp_Dezimalzahl->setAccessibleDescription(hint);
 }
@@ -65,25 +53,27 @@ TForm1::~TForm1() {
 
 void TForm1::cmd_berechnenClick() {
     platform::Application().Dispatch([this] {
-        QByteArray text = inp_Dezimalzahl->text().toUtf8();
-        const char32_t separator = platform::Application().DecimalSeparator();
-        const core::FractionResult fraction =
-            core::FractionOfText({text.data(), static_cast<std::size_t>(text.size())}, separator);
-        if (fraction.zeroInput) {
-            platform::ShowMessage(platform::Application().Title(), QStringLiteral("0 ist nicht."));
+        answer::ClickAnswer answer = answer::ClickAnswer::To(
+            inp_Dezimalzahl->text().toStdString(), platform::Application().DecimalSeparator());
+        switch (answer.OpensBox()) {
+            case answer::Box::kNone:
+                break;
+            case answer::Box::kMessage:
+                platform::ShowMessage(platform::Application().Title(), FromUtf8(answer.BoxText()));
+                break;
+            case answer::Box::kError:
+                // The window stays as it was.
+                platform::Application().HandleException(*answer.Refusal());
+                return;
         }
-        inp_zaehler->setText(QString::number(fraction.numerator));
-        inp_nenner->setText(QString::number(fraction.denominator));
-        ShowResult(std::move(text), separator, fraction);
+        inp_zaehler->setText(QString::number(answer.Fraction().numerator));
+        inp_nenner->setText(QString::number(answer.Fraction().denominator));
+        ShowResult(std::move(answer));
     });
 }
 
-void TForm1::ShowResult(QByteArray text, char32_t decimalSeparator,
-                        const core::FractionResult& fraction) {
-    shown_ = ShownResult{.text = std::move(text),
-                         .decimalSeparator = decimalSeparator,
-                         .fraction = fraction,
-                         .summary = QString()};
+void TForm1::ShowResult(answer::ClickAnswer answer) {
+    shown_ = std::move(answer);
     if (QAccessible::isActive()) {
         DescribeResult();
     }
@@ -109,33 +99,20 @@ void TForm1::ForgetResult() {
     emit ResultChanged();
 }
 
-// The click's conversion again, from the text it read, which the result keeps.
-core::Conversion TForm1::ShownConversion() const {
-    const QByteArray& text = shown_->text;
-    return core::ConvertText({text.data(), static_cast<std::size_t>(text.size())},
-                             shown_->decimalSeparator);
-}
-
 QString TForm1::RechenwegText() const {
     if (!shown_) {
         return {};
     }
     QString joined;
-    for (const std::string& line : words::RechenwegOf(ShownConversion())) {
+    for (const std::string& line : shown_->RechenwegLines()) {
         joined += FromUtf8(line) + u'\n';
     }
     joined.chop(1);
     return joined;
 }
 
-QString TForm1::Summary() {
-    if (!shown_) {
-        return {};
-    }
-    if (shown_->summary.isNull()) {
-        shown_->summary = FromUtf8(words::SummaryOf(ShownConversion()));
-    }
-    return shown_->summary;
+QString TForm1::Summary() const {
+    return shown_ ? FromUtf8(shown_->Summary()) : QString();
 }
 
 void TForm1::DescribeResult() {
@@ -179,7 +156,7 @@ void TForm1::act_rechenwegAnzeigenTriggered() {
 }
 
 QString TForm1::FractionToCopy() const {
-    return shown_ ? FromUtf8(words::WrittenFraction(shown_->fraction)) : QString();
+    return shown_ ? FromUtf8(shown_->FractionToCopy()) : QString();
 }
 
 void TForm1::act_bruchKopierenTriggered() const {
@@ -191,23 +168,13 @@ void TForm1::act_bruchKopierenTriggered() const {
 
 // A period too long for the clipboard is not offered; the entry says why.
 void TForm1::OfferDecimal() {
-    const std::uint64_t period =
-        core::PeriodLengthsOf(static_cast<std::uint64_t>(shown_->fraction.denominator)).period;
-    const bool fits = period <= kLongestCopiedPeriod;
-    act_dezimalzahlKopieren->setEnabled(fits);
-    act_dezimalzahlKopieren->setToolTip(
-        fits ? QString()
-             : QStringLiteral("Die Periode hat %1 Ziffern, zu viele für die Zwischenablage.")
-                   .arg(period));
+    act_dezimalzahlKopieren->setEnabled(shown_->OffersDecimal());
+    act_dezimalzahlKopieren->setToolTip(FromUtf8(shown_->WhyNoDecimal()));
 }
 
 // Empty, too, where the period is too long for the clipboard.
 QString TForm1::DecimalToCopy() const {
-    if (!shown_) {
-        return {};
-    }
-    return FromUtf8(words::CompleteDecimal(
-        shown_->fraction, reading::EncodeUtf8(shown_->decimalSeparator), kLongestCopiedPeriod));
+    return shown_ ? FromUtf8(shown_->DecimalToCopy()) : QString();
 }
 
 void TForm1::act_dezimalzahlKopierenTriggered() const {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QAccessible>
-#include <QByteArray>
 #include <QString>
 #include <optional>
 
-#include "core/fraction_of_text.h"
+#include "answer/click_answer.h"
 #include "platform/tform.h"
 #include "ui_tform1.h"
 
@@ -41,7 +40,7 @@ class TForm1 : public platform::TForm, private Ui::TForm1, private QAccessible::
     // The result the boxes show, for those who cannot see them: its summary
     // ("0,75 = 75/100 = 3/4"), its Rechenweg line by line, and what the copy actions put on
     // the clipboard. All empty while the boxes show no result of the tool's.
-    QString Summary();
+    QString Summary() const;
     QString RechenwegText() const;
     QString FractionToCopy() const;
     QString DecimalToCopy() const;
@@ -63,27 +62,18 @@ class TForm1 : public platform::TForm, private Ui::TForm1, private QAccessible::
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // The result the boxes show. Its Rechenweg and its summary are built from the text the
-    // click read when they are asked for: the click pays for neither.
-    struct ShownResult {
-        QByteArray text;  // UTF-8, as read from the input box
-        char32_t decimalSeparator = U'.';
-        core::FractionResult fraction;
-        QString summary;  // null until asked for
-    };
-
-    void ShowResult(QByteArray text, char32_t decimalSeparator,
-                    const core::FractionResult& fraction);
+    void ShowResult(answer::ClickAnswer answer);
     void ForgetResult();
     void ExplainInput();
     void OfferDecimal();
-    core::Conversion ShownConversion() const;
     // The summary as the result boxes' description, where a screen reader may read it.
     void DescribeResult();
     void accessibilityActiveChanged(bool active) override;
     void OpenResultMenu(QLineEdit* box, const QPoint& at);
 
-    std::optional<ShownResult> shown_;
+    // The answer whose result the boxes show. Its Rechenweg and its summary are made when
+    // they are asked for: the click pays for neither.
+    std::optional<answer::ClickAnswer> shown_;
     TRechenwegDialog* rechenwegDialog_ = nullptr;  // a child of the form, made when first asked for
 };
 

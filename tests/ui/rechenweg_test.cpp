@@ -295,11 +295,9 @@ class RechenwegTest : public QObject {
         }
     }
 
-    // What the browser's page shows outside the window: each result and each box's text as
-    // they come, the steps, and what its copy buttons take; nothing once a box is edited.
-    void resultAndMessagesReachThoseWhoCannotSeeTheWindow() {
-        QStringList heard;
-        platform::ListenToMessages([&heard](const QString& text) { heard << text; });
+    // What the window offers beside its boxes: the summary, the steps, and what the copy
+    // actions take; nothing once a box is edited.
+    void resultIsOfferedWholeUntilABoxIsEdited() {
         QSignalSpy changes(form.get(), &TForm1::ResultChanged);
         Convert(*form, QStringLiteral("1/7"));
         QCOMPARE(changes.size(), 1);
@@ -312,7 +310,6 @@ class RechenwegTest : public QObject {
             Convert(*form, QStringLiteral("drei"));
             Convert(*form, QStringLiteral("0"));
         }
-        QCOMPARE(heard, (QStringList{ShownRefusalOf("drei"), QStringLiteral("0 ist nicht.")}));
         QCOMPARE(changes.size(), 2);
         QCOMPARE(form->Summary(), QStringLiteral("0 = 0/1"));
 
@@ -322,7 +319,6 @@ class RechenwegTest : public QObject {
                                      form->DecimalToCopy()}) {
             QCOMPARE(shown, QString());
         }
-        platform::ListenToMessages(nullptr);
     }
 
     void buttonTellsOfTheRechenweg() {

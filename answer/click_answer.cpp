@@ -1,0 +1,142 @@
+#include "answer/click_answer.h"
+
+#include <string_view>
+#include <utility>
+
+#include "core/decimal_expansion.h"
+#include "core/fraction_of_text.h"
+#include "reading/utf8.h"
+#include "words/rechenweg.h"
+#include "words/written_number.h"
+
+namespace answer {
+namespace {
+
+// How many characters of an over-long quote a page's box keeps at each end.
+constexpr std::size_t kQuoteEndLength = 50;
+
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+}
+
+// The byte offsets where the text's characters start; a stray continuation byte belongs to
+// the character before it, so a cut never splits a sequence.
+std::vector<std::size_t> CharacterStarts(std::string_view text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (at == 0 || StartsCharacter(text[at])) {
+            starts.push_back(at);
+        }
+    }
+    return starts;
+}
+
+std::string ShortenedInTheMiddle(std::string_view quote) {
+    if (quote.size() <= 2 * kQuoteEndLength + 1) {
+        return std::string(quote);  // a short text in bytes is short in characters
+    }
+    const std::vector<std::size_t> starts = CharacterStarts(quote);
+    if (starts.size() <= 2 * kQuoteEndLength + 1) {
+        return std::string(quote);
+    }
+    std::string shortened(quote.substr(0, starts[kQuoteEndLength]));
+    shortened += "…";
+    shortened += quote.substr(starts[starts.size() - kQuoteEndLength]);
+    return shortened;
+}
+
+}  // namespace
+
+ClickAnswer ClickAnswer::To(std::string text, char32_t decimalSeparator) {
+    ClickAnswer answer(std::move(text), decimalSeparator);
+    try {
+        answer.fraction_ = core::FractionOfText(answer.text_, decimalSeparator);
+        answer.box_ = answer.fraction_.zeroInput ? Box::kMessage : Box::kNone;
+    } catch (const reading::Exception& error) {
+        answer.box_ = Box::kError;
+        answer.refusal_.emplace(error);
+    }
+    return answer;
+}
+
+std::string ClickAnswer::BoxText() const {
+    switch (box_) {
+        case Box::kNone:
+            return {};
+        case Box::kMessage:
+            return kZeroMessage;
+        case Box::kError:
+            break;
+    }
+    const std::string_view message = refusal_->message();
+    const reading::QuotedPart quoted = refusal_->quoted();
+    std::string text(message.substr(0, quoted.offset));
+    text += ShortenedInTheMiddle(message.substr(quoted.offset, quoted.length));
+    text += message.substr(quoted.offset + quoted.length);
+    return WithClosingFullStop(std::move(text));
+}
+
+const std::string& ClickAnswer::Summary() const {
+    if (!summary_) {
+        summary_ = HasFraction() ? words::SummaryOf(core::ConvertText(text_, decimalSeparator_))
+                                 : std::string();
+    }
+    return *summary_;
+}
+
+std::vector<std::string> ClickAnswer::RechenwegLines() const {
+    if (!HasFraction()) {
+        return {};
+    }
+    return words::RechenwegOf(core::ConvertText(text_, decimalSeparator_));
+}
+
+std::string ClickAnswer::FractionToCopy() const {
+    return HasFraction() ? words::WrittenFraction(fraction_) : std::string();
+}
+
+std::uint64_t ClickAnswer::PeriodLength() const {
+    return core::PeriodLengthsOf(static_cast<std::uint64_t>(fraction_.denominator)).period;
+}
+
+bool ClickAnswer::OffersDecimal() const {
+    return HasFraction() && PeriodLength() <= kLongestCopiedPeriod;
+}
+
+std::string ClickAnswer::WhyNoDecimal() const {
+    if (!HasFraction() || OffersDecimal()) {
+        return {};
+    }
+    return "Die Periode hat " + std::to_string(PeriodLength()) +
+           " Ziffern, zu viele für die Zwischenablage.";
+}
+
+std::string ClickAnswer::DecimalToCopy() const {
+    if (!HasFraction()) {
+        return {};
+    }
+    return words::CompleteDecimal(fraction_, reading::EncodeUtf8(decimalSeparator_),
+                                  kLongestCopiedPeriod);
+}
+
+std::string InputHint(char32_t decimalSeparator) {
+    const std::string separator = reading::EncodeUtf8(decimalSeparator);
+    std::string hint = "Dezimalzahl, z. B. 0";
+    hint += separator;
+    hint += "75 – eine Periode in Klammern: 0";
+    hint += separator;
+    hint += "1(6). Auch ein Bruch (3/8), eine gemischte Zahl (2 3/4) oder Prozent (12";
+    hint += separator;
+    hint += "5 %, 2 1/2 %).";
+    return hint;
+}
+
+std::string WithClosingFullStop(std::string message) {
+    // The last byte of a longer UTF-8 sequence is above 0x7F, as its character is.
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        message += '.';
+    }
+    return message;
+}
+
+}  // namespace answer

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/fraction.h"
+#include "reading/exceptions.h"
+
+namespace answer {
+
+// The box a click opens: a plain message before the fraction it shows, or an error in
+// place of any result.
+enum class Box { kNone, kMessage, kError };
+
+// All that a window shows for one click on "berechnen": the fraction for its two boxes, or
+// the box that refuses the text; the summary, the Rechenweg and what the copy actions copy,
+// each made only when asked for. The desktop window and the page both show exactly this.
+class ClickAnswer {
+  public:
+    // The answer to the input box's text (UTF-8) under the user's decimal separator. The
+    // tool's own errors become the answer's box; anything else (out of memory) is thrown.
+    static ClickAnswer To(std::string text, char32_t decimalSeparator);
+
+    Box OpensBox() const { return box_; }
+    // The error a refused text met, as thrown: the desktop shortens its quote to the width
+    // of its box. Null unless the box is an error.
+    const reading::Exception* Refusal() const { return refusal_ ? &*refusal_ : nullptr; }
+    // The box's text as a page shows it: a quote of the typed text over 101 characters keeps
+    // 50 at each end, and a message gets its closing full stop.
+    std::string BoxText() const;
+
+    // False for a refusal: the window then keeps the result it showed before.
+    bool HasFraction() const { return box_ != Box::kError; }
+    const core::FractionResult& Fraction() const { return fraction_; }
+
+    // "0,75 = 75/100 = 3/4", for the result boxes' tooltip and the live region.
+    const std::string& Summary() const;
+    std::vector<std::string> RechenwegLines() const;
+
+    // What "Bruch kopieren" copies: "3/4".
+    std::string FractionToCopy() const;
+    // Whether "Dezimalzahl kopieren" is offered, and, where not, the sentence that says why.
+    bool OffersDecimal() const;
+    std::string WhyNoDecimal() const;
+    // The complete decimal, its period in brackets; empty where it is not offered.
+    std::string DecimalToCopy() const;
+
+  private:
+    ClickAnswer(std::string text, char32_t decimalSeparator)
+        : text_(std::move(text)), decimalSeparator_(decimalSeparator) {}
+
+    std::uint64_t PeriodLength() const;
+
+    std::string text_;
+    char32_t decimalSeparator_;
+    Box box_ = Box::kNone;
+    std::optional<reading::Exception> refusal_;
+    core::FractionResult fraction_;
+    mutable std::optional<std::string> summary_;
+};
+
+// The message before the fraction of a typed 0.
+inline constexpr const char* kZeroMessage = "0 ist nicht.";
+
+// The longest period "Dezimalzahl kopieren" puts on the clipboard, in digits.
+inline constexpr std::uint64_t kLongestCopiedPeriod = 10'000;
+
+// What the input box takes, with examples written with the separator it reads: its tooltip
+// on the desktop, the help below it on the page.
+std::string InputHint(char32_t decimalSeparator);
+
+// A message with a full stop appended where its last character sorts after the full stop.
+std::string WithClosingFullStop(std::string message);
+
+}  // namespace answer

@@ -1,0 +1,116 @@
+#include "answer/click_answer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using answer::Box;
+using answer::ClickAnswer;
+
+// What a window shows for one click, as a table.
+struct Shown {
+    const char* name;
+    const char* text;
+    char32_t separator;
+    Box box;
+    const char* boxText;
+    const char* summary;  // empty for a refusal, which keeps the window as it was
+    const char* fractionToCopy;
+    const char* decimalToCopy;
+};
+
+class ClickAnswerTest : public testing::TestWithParam<Shown> {};
+
+TEST_P(ClickAnswerTest, ShowsWhatTheWindowShows) {
+    const Shown& expected = GetParam();
+    const ClickAnswer answer = ClickAnswer::To(expected.text, expected.separator);
+    EXPECT_EQ(answer.OpensBox(), expected.box);
+    EXPECT_EQ(answer.BoxText(), expected.boxText);
+    EXPECT_EQ(answer.HasFraction(), expected.box != Box::kError);
+    EXPECT_EQ(answer.Refusal() != nullptr, expected.box == Box::kError);
+    EXPECT_EQ(answer.Summary(), expected.summary);
+    EXPECT_EQ(answer.FractionToCopy(), expected.fractionToCopy);
+    EXPECT_EQ(answer.DecimalToCopy(), expected.decimalToCopy);
+    EXPECT_EQ(answer.RechenwegLines().empty(), expected.box == Box::kError);
+    EXPECT_EQ(answer.OffersDecimal(), expected.box != Box::kError);
+    EXPECT_EQ(answer.WhyNoDecimal(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, ClickAnswerTest,
+    testing::Values(
+        Shown{"decimal", "0,75", U',', Box::kNone, "", "0,75 = 75/100 = 3/4", "3/4", "0,75"},
+        Shown{"point", "0.75", U'.', Box::kNone, "", "0.75 = 75/100 = 3/4", "3/4", "0.75"},
+        Shown{"period", "1/7", U',', Box::kNone, "", "1/7 = 0,(142857)", "1/7", "0,(142857)"},
+        Shown{"mixed", "2 3/4", U',', Box::kNone, "", "2 3/4 = 11/4 = 2,75", "11/4", "2,75"},
+        Shown{"zero", "0", U',', Box::kMessage, "0 ist nicht.", "0 = 0/1", "0/1", "0"},
+        Shown{"no_number", "drei", U',', Box::kError, "'drei' ist kein gültiger Gleitkommawert.",
+              "", "", ""},
+        Shown{"zero_denominator", "4/0", U',', Box::kError, "Durch 0 kann man nicht teilen.", "",
+              "", ""},
+        Shown{"comma_under_a_point", "0,75", U'.', Box::kError,
+              "'0,75' ist kein gültiger Gleitkommawert.", "", "", ""}),
+    [](const testing::TestParamInfo<Shown>& info) { return std::string(info.param.name); });
+
+// A period longer than the clipboard takes is not offered, and the answer says why.
+TEST(ClickAnswerDecimalTest, APeriodTooLongIsNotOffered) {
+    const ClickAnswer answer = ClickAnswer::To("1/10007", U',');
+    EXPECT_FALSE(answer.OffersDecimal());
+    EXPECT_EQ(answer.WhyNoDecimal(),
+              "Die Periode hat 10006 Ziffern, zu viele für die Zwischenablage.");
+    EXPECT_EQ(answer.DecimalToCopy(), "");
+    EXPECT_EQ(answer.FractionToCopy(), "1/10007");
+
+    const ClickAnswer longestOffered = ClickAnswer::To("1/10009", U',');  // 5004 digits
+    EXPECT_TRUE(longestOffered.OffersDecimal());
+    EXPECT_EQ(longestOffered.DecimalToCopy().size(), std::string("0,()").size() + 5004);
+}
+
+// A page's box keeps 50 characters at each end of a long quote, never half of one.
+TEST(ClickAnswerBoxTest, ALongQuoteIsShortenedInTheMiddle) {
+    const std::string longest(101, 'x');
+    EXPECT_EQ(ClickAnswer::To(longest, U',').BoxText(),
+              "'" + longest + "' ist kein gültiger Gleitkommawert.");
+
+    std::string umlauts;
+    for (int i = 0; i < 102; ++i) {
+        umlauts += "ä";
+    }
+    std::string fifty;
+    for (int i = 0; i < 50; ++i) {
+        fifty += "ä";
+    }
+    EXPECT_EQ(ClickAnswer::To(umlauts, U',').BoxText(),
+              "'" + fifty + "…" + fifty + "' ist kein gültiger Gleitkommawert.");
+    // The whole message stays with the error, for a box that measures its own width.
+    EXPECT_EQ(ClickAnswer::To(umlauts, U',').Refusal()->message(),
+              "'" + umlauts + "' ist kein gültiger Gleitkommawert");
+}
+
+TEST(ClickAnswerBoxTest, AMessageEndsWithAFullStop) {
+    EXPECT_EQ(answer::WithClosingFullStop("abc"), "abc.");
+    EXPECT_EQ(answer::WithClosingFullStop("abc."), "abc.");
+    EXPECT_EQ(answer::WithClosingFullStop("0,(3)"), "0,(3)");  // ")" sorts before "."
+    EXPECT_EQ(answer::WithClosingFullStop("Maß"), "Maß.");
+    EXPECT_EQ(answer::WithClosingFullStop(""), "");
+}
+
+TEST(ClickAnswerStepsTest, TheRechenwegEndsWithTheDecimalAndThePercentage) {
+    const std::vector<std::string> lines = ClickAnswer::To("2 3/4", U',').RechenwegLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Als Dezimalzahl und in Prozent: 11/4 = 2,75 = 275 %");
+}
+
+TEST(InputHintTest, WritesItsExamplesWithTheSeparator) {
+    EXPECT_EQ(answer::InputHint(U','),
+              "Dezimalzahl, z. B. 0,75 – eine Periode in Klammern: 0,1(6). Auch ein Bruch (3/8), "
+              "eine gemischte Zahl (2 3/4) oder Prozent (12,5 %, 2 1/2 %).");
+    const std::string withPoints = answer::InputHint(U'.');
+    for (const char* example : {"0.75", "0.1(6)", "12.5 %"}) {
+        EXPECT_NE(withPoints.find(example), std::string::npos) << example;
+    }
+}
+
+}  // namespace
