@@ -1,9 +1,9 @@
-# What a build for the browser needs beyond Qt's toolchain: size over speed, the tool's
+# What a build for the browser needs: size over speed across the whole program, the tool's
 # exceptions caught, and the unit tests run under node with GoogleTest built for the page's
-# machine. Qt Test is not built for the browser; the window is tested in chromium.
+# machine.
 
-add_compile_options(-Oz -fexceptions)
-add_link_options(-Oz -fexceptions "SHELL:-s ALLOW_MEMORY_GROWTH=1")
+add_compile_options(-Oz -flto -fexceptions)
+add_link_options(-Oz -flto -fexceptions "SHELL:-s ALLOW_MEMORY_GROWTH=1")
 
 if(BUILD_TESTING)
     # Under node, whose fetch() the code emscripten 3.1.6 writes takes for a browser's: it

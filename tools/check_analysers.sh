@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 
-# The fuzzer is built by clang alone, in its own build folder; the page's bridge to the
-# browser, for WebAssembly alone, against emscripten's headers.
+# The fuzzer is built by clang alone, in its own build folder; the page's C interface, for
+# WebAssembly alone, against emscripten's headers.
 sources() {
     tools/list_sources.sh cpp | grep -zv 'text_conversion_fuzzer\.cpp$' | grep -zv '^ui/browser/'
 }

@@ -4,7 +4,8 @@
 #   package  make the Debian package with cpack
 #   test     the test command's checks on Linux (tools/test.sh)
 #   windows  build for Windows, and test it under Wine (tools/windows/)
-#   browser  build the page for the browser, and test it in three engines (tools/browser/)
+#   browser  build the page for the browser, and test it in three engines (tools/browser/),
+#            with axe-core from the npm registry, as tests/browser/axe/package-lock.json pins it
 # Usage: tools/install-deps.sh GROUP...   Installs nothing when all of them are present;
 # uses sudo when not run as root.
 set -euo pipefail
@@ -32,10 +33,10 @@ test=(
 )
 browser=(
     emscripten googletest                           # the page's build and its unit tests
-    dpkg-dev                                        # apt-get source, for Qt's source
+    brotli                                          # the page's size as a server sends it
     chromium firefox-esr webkit2gtk-driver          # the page's test in three engines,
     python3 python3-websocket                       # driven through their protocols,
-    xvfb xauth libgl1-mesa-dri                      # on a display, with WebGL in software,
+    xvfb xauth                                      # on a display,
     locales-all                                     # in German and in English
 )
 windows=(
@@ -62,22 +63,47 @@ for group in "$@"; do
     packages+=("${members[@]}")
 done
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
+# The page test's accessibility engine, checked against the lockfile's checksum by npm ci.
+# Node.js and npm are Debian's, where the machine has none of its own.
+fetch_axe() {
+    local folder
+    folder=$(cd "$(dirname "$0")/../tests/browser/axe" && pwd)
+    if [ -f "$folder/node_modules/axe-core/axe.min.js" ] &&
+        [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ]; then
+        return
+    fi
+    if ! command -v npm >/dev/null; then
+        packages+=(npm)
+        install_packages
+    fi
+    echo "Fetching axe-core into $folder/node_modules"
+    npm ci --prefix "$folder" --ignore-scripts --no-audit --no-fund
+}
+
+install_packages() {
+    local package missing=() as_root=()
+    for package in "${packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
+            grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return
+    fi
+    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
+    if [ "$(id -u)" -ne 0 ]; then
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+install_packages
+for group in "$@"; do
+    if [ "$group" = browser ]; then
+        fetch_axe
     fi
 done
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
-
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    as_root=(sudo)
-fi
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"

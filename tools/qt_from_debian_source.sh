@@ -1,5 +1,5 @@
-# Sourced by the scripts that build Qt for another platform from Debian's own qt6-base
-# source (tools/windows/build-qt.sh, tools/browser/build-qt.sh): the same source version as
+# Sourced by the script that builds Qt for another platform from Debian's own qt6-base
+# source (tools/windows/build-qt.sh): the same source version as
 # the Qt on this machine, whose moc, rcc and uic serve the build, kept in a cache folder
 # outside the checkout and reused while a stamp of what decides the build is unchanged.
 

@@ -25,7 +25,8 @@ import websocket
 VIEWPORT = (800, 600)
 
 # WebDriver's key values for the keys the tests press.
-WEBDRIVER_KEYS = {"Tab": "\ue004", "Enter": "\ue007", "Escape": "\ue00c", "Control": "\ue009"}
+WEBDRIVER_KEYS = {"Tab": "\ue004", "Enter": "\ue007", "Escape": "\ue00c", "Control": "\ue009",
+                  "Backspace": "\ue003"}
 
 
 class BrowserError(Exception):
@@ -108,17 +109,15 @@ class Chromium(OverWebSocket, Browser):
 
     name = "chromium"
 
-    def __init__(self, language="de-DE", touch=False, extra_arguments=()):
+    def __init__(self, language="de-DE", touch=False, extra_arguments=(), webassembly=True):
         self.language = language
         self.profile = tempfile.mkdtemp(prefix="page-test-chromium-")
-        # As root, without the sandbox; no connections to anywhere but the page; WebGL, which
-        # Qt draws its windows with, in software.
+        # As root, without the sandbox; no connections to anywhere but the page.
         self.process = subprocess.Popen(
             ["/usr/bin/chromium", "--headless", "--no-sandbox", f"--user-data-dir={self.profile}",
              "--remote-debugging-port=0", f"--lang={language}", f"--accept-lang={language}",
              f"--window-size={VIEWPORT[0]},{VIEWPORT[1]}", "--disable-background-networking",
-             "--disable-component-update", "--disable-sync", "--no-first-run",
-             "--use-angle=swiftshader", "--enable-unsafe-swiftshader", *extra_arguments,
+             "--disable-component-update", "--disable-sync", "--no-first-run", *extra_arguments,
              "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             env={**os.environ, "LANGUAGE": language.replace("-", "_")})
@@ -134,6 +133,10 @@ class Chromium(OverWebSocket, Browser):
         if touch:
             # Before the page loads, so that it sees a touch screen (navigator.maxTouchPoints).
             self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        if not webassembly:
+            # As a browser in Lockdown Mode: no WebAssembly for any script of the page.
+            self.send("Page.addScriptToEvaluateOnNewDocument",
+                      source="delete globalThis.WebAssembly;")
         self.send("Page.enable")
 
     @staticmethod
@@ -184,11 +187,12 @@ class Chromium(OverWebSocket, Browser):
             self.send("Input.dispatchKeyEvent", type="keyDown", **fields)
             self.send("Input.dispatchKeyEvent", type="keyUp", key=character)
 
-    def type_as_on_screen_keyboard(self, text):
+    def insert_text(self, text):
+        """Text as an on-screen keyboard or an IME commits it, with no key events."""
         self.send("Input.insertText", text=text)
 
     KEYS = {"Tab": ("Tab", 9), "Enter": ("Enter", 13), "Escape": ("Escape", 27),
-            "Space": ("Space", 32)}
+            "Space": ("Space", 32), "Backspace": ("Backspace", 8)}
 
     def press(self, *names):
         for name in names:
@@ -262,8 +266,6 @@ class Firefox(OverWebSocket, WebDriverInput, Browser):
         self.profile = tempfile.mkdtemp(prefix="page-test-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as prefs:
             for name, value in {
-                    # Headless Firefox offers no WebGL without a GPU unless told to.
-                    "webgl.force-enabled": True,
                     "intl.accept_languages": language,
                     "intl.locale.requested": language,
                     "browser.shell.checkDefaultBrowser": False,
@@ -271,7 +273,7 @@ class Firefox(OverWebSocket, WebDriverInput, Browser):
                     **(extra_prefs or {})}.items():
                 prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         port = free_port()
-        # Headless only where there is no display, and then without WebGL.
+        # Headless only where there is no display.
         headless = [] if os.environ.get("DISPLAY") else ["--headless"]
         self.process = subprocess.Popen(
             ["firefox-esr", *headless, "--no-remote", "--profile", self.profile,

@@ -1,11 +1,12 @@
 """The page in one browser engine, served on 127.0.0.1 and used as a pupil uses it: with a
-mouse and keys, and by touch alone. It reads what a screen reader hears: the live region
-and the steps below it.
+mouse and keys, and by touch alone. It reads what the form controls show, what a screen
+reader hears (the live region, the dialog, the steps), and what axe-core finds.
 
 Usage: page_test.py PAGE_FOLDER chromium|firefox|webkit
-Firefox and WebKitGTK need a display (xvfb-run): headless, neither offers WebGL here.
+WebKitGTK's MiniBrowser needs a display (xvfb-run).
 """
 
+import json
 import os
 import shutil
 import subprocess
@@ -14,30 +15,36 @@ import tempfile
 import time
 import unittest
 
-from browsers import ENGINES, Chromium, Firefox, version_of
+from browsers import ENGINES, Chromium, version_of
 from page_server import PageServer
 
 PAGE = os.path.realpath(sys.argv[1]) if len(sys.argv) > 1 else ""
 ENGINE = sys.argv[2] if len(sys.argv) > 2 else "chromium"
 SOURCE = os.path.realpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+AXE = os.path.join(os.path.dirname(os.path.realpath(__file__)), "axe", "node_modules",
+                   "axe-core", "axe.min.js")
+AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa"]
 
-# Where the window's controls are, in CSS pixels of the viewport: the window opens at
-# (192, 107) with its title bar, and its client area holds the boxes as designed.
-TITLE_BAR = (300, 114)
-INPUT_BOX = (236, 183)
-NUMERATOR_BOX = (340, 183)
-BERECHNEN = (288, 265)
-
-RUNNING = "typeof loader !== 'undefined' && loader.status === 'Running'"
+RUNNING = "window.dezimalbruchPage?.running === true"
 HEARD = "[...document.getElementById('announcement').children].map((line) => line.textContent)"
-STEPS = "[...document.getElementById('steps').children].map((line) => line.textContent)"
-NO_WEBGL = ("Dezimalbruch braucht WebGL, das dieser Browser gerade nicht anbietet. Bitte die "
-            "Hardwarebeschleunigung einschalten oder einen anderen Browser verwenden.")
+STEPS = ("document.getElementById('steps-section').hidden ? null : "
+         "[...document.getElementById('steps').children].map((line) => line.textContent)")
+FRACTION = "['numerator', 'denominator'].map((id) => document.getElementById(id).value)"
+BOX = ("document.getElementById('box').open ? "
+       "['box-caption', 'box-text'].map((id) => document.getElementById(id).textContent) : null")
+# The focused control, and whether all its text is selected.
+FOCUS = ("(() => { const focused = document.activeElement; return [focused.id, "
+         "focused.value !== undefined && focused.selectionStart === 0 && "
+         "focused.selectionEnd === focused.value.length]; })()")
 
 
-def centre_of(element_id):
-    return (f"(() => {{ const box = document.getElementById('{element_id}')"
-            ".getBoundingClientRect(); "
+def centre_of(selector):
+    """The centre of the element, given by its id or a CSS selector, scrolled into view."""
+    if selector[0] not in "[#.":
+        selector = "#" + selector
+    return (f"(() => {{ const element = document.querySelector({json.dumps(selector)}); "
+            "element.scrollIntoView({ block: 'center' }); "
+            "const box = element.getBoundingClientRect(); "
             "return [box.x + box.width / 2, box.y + box.height / 2]; })()")
 
 
@@ -45,159 +52,275 @@ def disabled(element_id):
     return f"document.getElementById('{element_id}').disabled"
 
 
-def start(browser, address):
-    browser.open(address)
-    browser.wait_until(RUNNING, "the program to run", timeout=60)
-    browser.pause(0.3)
-    # The window's title bar: a click there gives the page the keyboard.
-    browser.click(*TITLE_BAR)
-    browser.pause(0.3)
+def click_on(browser, element_id):
+    browser.click(*browser.evaluate(centre_of(element_id)))
 
 
-def convert(browser, text):
-    """Types the text into the input box and clicks "berechnen"; gives what the live region
-    said since."""
+def tap_on(browser, element_id):
+    browser.tap(*browser.evaluate(centre_of(element_id)))
+
+
+def quiet(browser):
     browser.evaluate("document.getElementById('announcement').replaceChildren()")
-    browser.click(*INPUT_BOX)
+
+
+def type_into_box(browser, text):
+    """Clicks into the input box, selects what it holds and types the text over it."""
+    click_on(browser, "decimal")
     browser.control("a")
     browser.type(text)
-    browser.click(*BERECHNEN)
+
+
+def compute(browser, text, by="Enter"):
+    """Types the text and computes it with Enter or a click on "berechnen"; gives the
+    fraction shown and what the live region said since."""
+    quiet(browser)
+    type_into_box(browser, text)
+    if by == "Enter":
+        browser.press("Enter")
+    else:
+        click_on(browser, "berechnen")
     browser.wait_until(f"{HEARD}.length > 0", f"the live region after {text}")
-    browser.pause(0.2)
-    return browser.evaluate(HEARD)
+    return browser.evaluate(FRACTION), browser.evaluate(HEARD)
+
+
+def watch_clipboard(browser):
+    """What the page hands to the clipboard, through the Clipboard API or the copy command."""
+    browser.evaluate("""(window.copied = [],
+        navigator.clipboard && (navigator.clipboard.writeText = async (text) => {
+          copied.push(text);
+        }),
+        document.execCommand = () => copied.push(document.activeElement.value),
+        true)""")
 
 
 class PageTest(unittest.TestCase):
-    browser = None
-
     @classmethod
     def setUpClass(cls):
         cls.server = PageServer(PAGE)
         cls.addClassCleanup(cls.server.__exit__)
 
-    def open(self, language="de-DE", **options):
+    def open(self, language="de-DE", browser=None, **options):
         started = time.monotonic()
-        browser = ENGINES[ENGINE](language=language, **options)
+        browser = browser or ENGINES[ENGINE](language=language, **options)
         self.addCleanup(browser.close)
-        start(browser, self.server.address)
-        print(f"{ENGINE} {language}: the window is usable "
-              f"{time.monotonic() - started:.1f} s after the browser was started", flush=True)
+        browser.open(self.server.address)
+        browser.wait_until(RUNNING, "the page to run", timeout=60)
+        self.started = started
         return browser
 
-    def test_converts_and_shows_each_message(self):
-        browser = self.open()
-        self.assertTrue(browser.evaluate(disabled("rechenweg")), "a button before a result")
-        self.assertEqual(convert(browser, "0,75")[-1], "0,75 = 75/100 = 3/4")
-        self.assertEqual(convert(browser, "0,(3)")[-1], "0,(3) = 3/9 = 1/3")
-        self.assertEqual(convert(browser, "drei")[-1], "'drei' ist kein gültiger Gleitkommawert.")
-        browser.press("Enter")
-        self.assertEqual(convert(browser, "0"), ["0 ist nicht.", "0 = 0/1"])
-        browser.press("Enter")
-        self.assertEqual(convert(browser, "2 3/4")[-1], "2 3/4 = 11/4 = 2,75")
-        self.assertFalse(browser.evaluate(disabled("rechenweg")))
-        self.assertEqual(browser.evaluate(STEPS)[-1],
-                         "Als Dezimalzahl und in Prozent: 11/4 = 2,75 = 275 %")
+    def assertAccessible(self, browser, state):
+        """axe-core finds nothing against WCAG 2.2 A and AA."""
+        if not browser.evaluate("typeof axe !== 'undefined'"):
+            with open(AXE) as script:
+                browser.evaluate(f"(() => {{ (0, eval)({json.dumps(script.read())}); "
+                                 "return true; })()")
+        violations = browser.evaluate(
+            f"axe.run(document, {{ runOnly: {{ type: 'tag', values: {json.dumps(AXE_TAGS)} }} }})"
+            ".then((results) => results.violations.map((violation) => "
+            "[violation.id, violation.nodes.map((node) => node.target.join(' '))]))")
+        print(f"{ENGINE}: axe-core, {state}: {len(violations)} violations", flush=True)
+        self.assertEqual(violations, [], f"axe-core, {state}")
 
-        # A result box edited by hand: the buttons and the steps wait for the next result.
-        browser.click(*NUMERATOR_BOX)
-        browser.type("5")
-        browser.wait_until(disabled("rechenweg"), "the buttons to be disabled")
-        self.assertTrue(browser.evaluate(disabled("copy-fraction")))
-        self.assertEqual(browser.evaluate(STEPS), [])
+    def test_computes_typed_numbers_and_shows_the_steps(self):
+        browser = self.open()
+        self.assertTrue(browser.evaluate(disabled("rechenweg")), "Rechenweg before a result")
+        self.assertAccessible(browser, "at rest")
+        cases = [("0,75", "Enter", ["3", "4"], "0,75 = 75/100 = 3/4"),
+                 ("0,(3)", "click", ["1", "3"], "0,(3) = 3/9 = 1/3"),
+                 ("2 3/4", "Enter", ["11", "4"], "2 3/4 = 11/4 = 2,75"),
+                 ("12,5 %", "click", ["1", "8"], "12,5 % = 125/1000 = 1/8 = 0,125"),
+                 ("1/7", "Enter", ["1", "7"], "1/7 = 0,(142857)")]
+        for text, by, fraction, summary in cases:
+            with self.subTest(text=text):
+                self.assertEqual(compute(browser, text, by), (fraction, [summary]))
+                if text == "0,75":
+                    print(f"{ENGINE}: first result {time.monotonic() - self.started:.1f} s "
+                          "after the browser was started", flush=True)
+        self.assertEqual(browser.evaluate("document.getElementById('summary').textContent"),
+                         "1/7 = 0,(142857)")
+        self.assertAccessible(browser, "with a result")
+
+        click_on(browser, "rechenweg")
+        steps = browser.wait_until(STEPS, "the steps")
+        self.assertEqual(steps[0], "ggT(1; 7) = 1")
+        self.assertEqual(steps[-1], "Als Dezimalzahl und in Prozent: 1/7 = 0,(142857) = 14,(285714) %")
+        self.assertEqual(browser.evaluate("document.activeElement.id"), "steps-heading")
+        self.assertAccessible(browser, "with the steps")
+
+        # Closing the steps gives the focus back; Strg+R shows them again.
+        click_on(browser, "close-steps")
+        self.assertIsNone(browser.evaluate(STEPS))
+        self.assertEqual(browser.evaluate("document.activeElement.id"), "rechenweg")
+        click_on(browser, "decimal")
+        browser.control("r")
+        self.assertEqual(browser.wait_until(STEPS, "the steps after Strg+R"), steps)
+        browser.press("Escape")
+        self.assertIsNone(browser.evaluate(STEPS))
+        self.assertEqual(browser.evaluate("document.activeElement.id"), "decimal")
+
+    # A refusal and "0 ist nicht." open the dialog with the desktop's caption and text. Once
+    # it closes, the next number is typed and computed without a click.
+    def test_messages_in_a_dialog(self):
+        browser = self.open()
+        quiet(browser)
+        type_into_box(browser, "drei")
+        browser.press("Enter")
+        refusal = "'drei' ist kein gültiger Gleitkommawert."
+        self.assertEqual(browser.wait_until(BOX, "the dialog"), ["Dezimalbruch", refusal])
+        self.assertEqual(browser.evaluate(HEARD), [refusal])
+        self.assertEqual(browser.evaluate(FRACTION), ["", ""], "a refusal shows no fraction")
+        self.assertAccessible(browser, "with the dialog")
+        browser.press("Escape")
+        browser.wait_until(f"({BOX}) === null", "the dialog to close")
+        self.assertEqual(browser.evaluate(FOCUS), ["decimal", True])
+
+        quiet(browser)
+        browser.type("0")
+        browser.press("Enter")
+        self.assertEqual(browser.wait_until(BOX, "the dialog"), ["Dezimalbruch", "0 ist nicht."])
+        self.assertEqual(browser.evaluate(FRACTION), ["0", "1"])
+        self.assertEqual(browser.evaluate(HEARD), ["0 ist nicht.", "0 = 0/1"])
+        click_on(browser, "box-ok")
+        browser.wait_until(f"({BOX}) === null", "the dialog to close")
+        self.assertEqual(browser.evaluate(FOCUS), ["decimal", True])
+
+        browser.type("4/0")
+        browser.press("Enter")
+        self.assertEqual(browser.wait_until(BOX, "the dialog"),
+                         ["Dezimalbruch", "Durch 0 kann man nicht teilen."])
+        # Enter on OK, which has the focus. Firefox's automation delivers Enter to a focused
+        # button without pressing it (a person's Enter does), so there Esc closes it again.
+        browser.press("Escape" if ENGINE == "firefox" else "Enter")
+        browser.wait_until(f"({BOX}) === null", "the dialog to close")
+        quiet(browser)
+        browser.type("0,5")
+        browser.press("Enter")
+        browser.wait_until(f"{HEARD}.length > 0", "the result after the dialog")
+        self.assertEqual(browser.evaluate(FRACTION), ["1", "2"])
+        self.assertEqual(browser.evaluate(HEARD), ["0,5 = 5/10 = 1/2"])
 
     def test_english_browser_reads_a_point(self):
         browser = self.open("en-US")
-        self.assertEqual(convert(browser, "0.75")[-1], "0.75 = 75/100 = 3/4")
+        self.assertEqual(compute(browser, "0.75"), (["3", "4"], ["0.75 = 75/100 = 3/4"]))
+        self.assertIn("0.1(6)", browser.evaluate("document.getElementById('hint').textContent"))
 
-    # Touch alone: the page's own field brings up the on-screen keyboard, and the buttons
-    # below the window reach the Rechenweg and the clipboard.
+    # Touch alone: a tap brings up the on-screen keyboard, the page's own keys add what a
+    # number pad lacks, and the buttons reach the steps and the clipboard.
     def test_by_touch(self):
-        browser = self.open(**({"touch": True} if ENGINE == "chromium" else {}))
-        browser.tap(*INPUT_BOX)
-        browser.pause(0.2)
-        if ENGINE == "webkit":
-            # WebKitGTK takes WebDriver's touch as a mouse: the canvas keeps the keyboard.
-            browser.control("a")
-            browser.type("0,125")
-        else:
-            self.assertEqual(browser.evaluate("document.activeElement.id"), "keyboard",
-                             "the tap did not bring up the on-screen keyboard's field")
-            if isinstance(browser, Chromium):
-                browser.type_as_on_screen_keyboard("0,125")
-            else:
-                browser.type("0,125")
-        browser.tap(*BERECHNEN)
-        browser.wait_until(f"{HEARD}.at(-1) === '0,125 = 125/1000 = 1/8'", "the summary by touch")
+        touch = ENGINE == "chromium"
+        browser = self.open(**({"touch": True} if touch else {}))
+        tap_on(browser, "decimal")
+        self.assertEqual(browser.evaluate("document.activeElement.id"), "decimal")
+        if touch:
+            self.assertFalse(browser.evaluate("document.getElementById('keys').hidden"))
+        self.type_by_touch(browser, touch)
+        tap_on(browser, "berechnen")
+        browser.wait_until(f"({FRACTION})[1] === '3'", "the fraction by touch")
+        self.assertEqual(browser.evaluate(FRACTION), ["1", "3"])
 
-        # What the page hands to the clipboard, through the Clipboard API or the copy command.
-        browser.evaluate("""(window.copied = [],
-            navigator.clipboard && (navigator.clipboard.writeText = async (text) => {
-              copied.push(text);
-            }),
-            document.execCommand = () => copied.push(document.activeElement.value),
-            true)""")
-        browser.tap(*browser.evaluate(centre_of("copy-fraction")))
-        browser.wait_until("copied.length === 1", "Bruch kopieren")
-        self.assertEqual(browser.evaluate("copied"), ["1/8"])
-        browser.tap(*browser.evaluate(centre_of("copy-decimal")))
-        browser.wait_until("copied.length === 2", "Dezimalzahl kopieren")
-        self.assertEqual(browser.evaluate("copied[1]"), "0,125")
+        watch_clipboard(browser)
+        tap_on(browser, "copy-fraction")
+        tap_on(browser, "copy-decimal")
+        browser.wait_until("copied.length === 2", "both copies")
+        self.assertEqual(browser.evaluate("copied"), ["1/3", "0,(3)"])
+        tap_on(browser, "rechenweg")
+        steps = browser.wait_until(STEPS, "the steps by touch")
+        self.assertEqual(steps[-1], "Als Dezimalzahl und in Prozent: 1/3 = 0,(3) = 33,(3) %")
 
-        browser.tap(*browser.evaluate(centre_of("rechenweg")))
-        browser.pause(0.3)
-        self.assertEqual(browser.evaluate(STEPS), [
-            "0,125 hat 3 Nachkommastellen, also ist der Nenner 1000:", "0,125 = 125/1000",
-            "ggT(125; 1000) = 125", "Gekürzt mit 125: 125/1000 = 1/8", "Ergebnis: 0,125 = 1/8",
-            "Als Dezimalzahl und in Prozent: 1/8 = 0,125 = 12,5 %"])
-        self.assertEqual(browser.evaluate("document.getElementById('steps-heading').textContent"),
-                         "Rechenweg")
+    def type_by_touch(self, browser, touch):
+        browser.evaluate("(document.getElementById('decimal').value = '', true)")
+        if not touch:
+            browser.type("0,(3)")
+            return
+        browser.insert_text("0,")
+        tap_on(browser, "[data-key='(']")
+        browser.insert_text("3")
+        tap_on(browser, "[data-key=')']")
+        self.assertEqual(browser.evaluate("document.getElementById('decimal').value"), "0,(3)")
+        self.assertEqual(browser.evaluate("document.activeElement.id"), "decimal",
+                         "a key took the focus, and the on-screen keyboard with it")
 
-    # On a phone's screen the buttons stand below the window, in view without scrolling.
-    def test_buttons_in_view_on_a_phone(self):
+    # A period too long for the clipboard: the button is off and says why.
+    def test_decimal_copy_explains_itself(self):
+        browser = self.open()
+        compute(browser, "1/10007")
+        self.assertTrue(browser.evaluate(disabled("copy-decimal")))
+        self.assertEqual(
+            browser.evaluate("document.getElementById('decimal-reason').textContent"),
+            "Die Periode hat 10006 Ziffern, zu viele für die Zwischenablage.")
+        self.assertFalse(browser.evaluate(disabled("copy-fraction")))
+
+    def chromium_only(self):
         if ENGINE != "chromium":
-            self.skipTest("a phone's screen is emulated in chromium")
-        browser = Chromium(touch=True)
-        self.addCleanup(browser.close)
-        browser.send("Emulation.setDeviceMetricsOverride", width=375, height=667,
-                     deviceScaleFactor=2, mobile=True)
-        start(browser, self.server.address)
-        for button in ("rechenweg", "copy-fraction", "copy-decimal"):
-            box = browser.evaluate(f"document.getElementById('{button}').getBoundingClientRect()")
-            self.assertTrue(0 <= box["left"] and box["right"] <= 375 and box["bottom"] <= 667
-                            and box["top"] >= browser.evaluate(
-                                "document.getElementById('screen').getBoundingClientRect().bottom"),
-                            f"{button} at {box}")
+            self.skipTest("tested in chromium")
 
-    # Without WebGL the page says in German what to do.
+    # The page needs no WebGL.
     def test_without_webgl(self):
-        if ENGINE == "chromium":
-            browser = Chromium(extra_arguments=["--disable-webgl", "--disable-3d-apis"])
-        elif ENGINE == "firefox":
-            browser = Firefox(extra_prefs={"webgl.disabled": True})
-        else:
-            self.skipTest("WebKitGTK has no switch for WebGL")
-        self.addCleanup(browser.close)
-        browser.open(self.server.address)
-        browser.wait_until("document.getElementById('status')?.textContent.includes('WebGL')",
-                           "the message")
-        self.assertEqual(browser.evaluate("document.getElementById('status').textContent"),
-                         NO_WEBGL)
+        self.chromium_only()
+        browser = self.open(extra_arguments=["--disable-webgl", "--disable-3d-apis"])
+        self.assertEqual(compute(browser, "0,75"), (["3", "4"], ["0,75 = 75/100 = 3/4"]))
+
+    # Without WebAssembly the same program, compiled to JavaScript, gives the same results,
+    # steps and messages.
+    def test_without_webassembly(self):
+        self.chromium_only()
+        fallback = self.open(webassembly=False)
+        self.assertEqual(fallback.evaluate("[typeof WebAssembly, dezimalbruchPage.program]"),
+                         ["undefined", "dezimalbruch-fallback.js"])
+        webassembly = self.open()
+        self.assertEqual(webassembly.evaluate("dezimalbruchPage.program"), "dezimalbruch.js")
+        for text in ("0,75", "0,1", "3,14159", "1/7", "0,(3)", "2 3/4", "12,5 %", "1,5E-7",
+                     "123456789,123", "drei", "1E40"):
+            with self.subTest(text=text):
+                shown = []
+                for browser in (webassembly, fallback):
+                    quiet(browser)
+                    type_into_box(browser, text)
+                    browser.press("Enter")
+                    browser.wait_until(f"{HEARD}.length > 0", f"the live region after {text}")
+                    shown.append((browser.evaluate(FRACTION), browser.evaluate(HEARD),
+                                  browser.evaluate(BOX)))
+                    if browser.evaluate(BOX):
+                        browser.press("Escape")
+                    else:
+                        click_on(browser, "rechenweg")
+                        shown.append(browser.wait_until(STEPS, "the steps"))
+                        click_on(browser, "close-steps")
+                self.assertEqual(shown[:len(shown) // 2], shown[len(shown) // 2:])
+
+    # At 320 CSS pixels, 1280 pixels at 400 % zoom, nothing scrolls sideways, not even the
+    # steps of a long number.
+    def test_reflows_at_320_pixels(self):
+        self.chromium_only()
+        browser = Chromium(touch=True)
+        browser.send("Emulation.setDeviceMetricsOverride", width=320, height=640,
+                     deviceScaleFactor=2, mobile=True)
+        browser = self.open(browser=browser)
+        compute(browser, "2147483646/2147483647")  # its period has 2147483646 digits
+        click_on(browser, "rechenweg")
+        browser.wait_until(STEPS, "the steps")
+        widths = browser.evaluate("[document.documentElement.scrollWidth, innerWidth]")
+        self.assertLessEqual(widths[0], widths[1], "the page scrolls sideways")
+        for control in ("decimal", "berechnen", "rechenweg", "copy-fraction", "copy-decimal"):
+            box = browser.evaluate(f"document.getElementById('{control}').getBoundingClientRect()")
+            self.assertTrue(box["left"] >= 0 and box["right"] <= 320, f"{control} at {box}")
+            self.assertTrue(box["width"] >= 24 and box["height"] >= 24, f"{control} at {box}")
 
     # Once loaded, the page works offline.
     def test_offline(self):
-        if ENGINE != "chromium":
-            self.skipTest("the service worker is tested in chromium")
+        self.chromium_only()
         browser = self.open()
         browser.evaluate("navigator.serviceWorker.ready.then(() => true)")
         browser.set_offline(True)
-        start(browser, self.server.address)
-        self.assertEqual(convert(browser, "0,5")[-1], "0,5 = 5/10 = 1/2")
+        browser.reload()
+        browser.wait_until(RUNNING, "the page to run offline", timeout=60)
+        self.assertEqual(compute(browser, "0,5"), (["1", "2"], ["0,5 = 5/10 = 1/2"]))
 
     # A new version on the server replaces the old one whole, with no file of the old one
     # left in use.
     def test_update(self):
-        if ENGINE != "chromium":
-            self.skipTest("the service worker is tested in chromium")
+        self.chromium_only()
         second = tempfile.mkdtemp(prefix="page-test-second-build-")
         self.addCleanup(shutil.rmtree, second)
         shutil.copytree(PAGE, second, dirs_exist_ok=True)
@@ -216,19 +339,18 @@ class PageTest(unittest.TestCase):
         self.server.serve(second)
         self.addCleanup(self.server.serve, PAGE)
         browser.reload()
-        browser.wait_until(RUNNING, "the program to run", timeout=60)
+        browser.wait_until(RUNNING, "the page to run", timeout=60)
         browser.wait_until(f"caches.keys().then((names) => names.length === 1 && "
                            f"names[0] !== {first_cache[0]!r})", "the new version's cache alone")
         browser.reload()
-        browser.wait_until(RUNNING, "the program to run", timeout=60)
+        browser.wait_until(RUNNING, "the page to run", timeout=60)
         self.assertTrue(browser.evaluate("self.secondBuild === true"), "still the first build")
         new_cache = browser.evaluate("caches.keys()")[0]
         kept = browser.evaluate(f"caches.open('{new_cache}').then((cache) => "
                                 "cache.match('dezimalbruch.js')).then((file) => file.text())"
                                 ".then((text) => text.includes('self.secondBuild = true'))")
         self.assertTrue(kept, "the cache keeps the first build's program")
-        start(browser, self.server.address)
-        self.assertEqual(convert(browser, "0,25")[-1], "0,25 = 25/100 = 1/4")
+        self.assertEqual(compute(browser, "0,25"), (["1", "4"], ["0,25 = 25/100 = 1/4"]))
 
 
 if __name__ == "__main__":

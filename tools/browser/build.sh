@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the page for the browser on this machine: Qt for the browser (built once, then
-# cached), the program and its unit tests compiled to WebAssembly, and build/browser/page,
-# the folder to serve.
+# Builds the page for the browser on this machine with Debian's emscripten: the answer to a
+# click compiled to WebAssembly and to JavaScript, its unit tests, and build/browser/page,
+# the folder to serve. Reports what a first visit fetches (tools/browser/page_size.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 tools/install-deps.sh run browser
-DEZIMALBRUCH_QT_BROWSER=$(tools/browser/build-qt.sh | tail -n 1)
-export DEZIMALBRUCH_QT_BROWSER
+# Debian's emscripten finds its Node modules (acorn and others) there when the machine's
+# node is not Debian's own.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # The icons are drawn at build time, by the icon renderer of this machine's build/app.
 cmake --preset app >/dev/null
@@ -15,6 +16,4 @@ cmake --build --preset app --target render_icons
 
 cmake --preset browser
 cmake --build --preset browser
-wasm=build/browser/page/dezimalbruch.wasm
-echo "build/browser/page: $(stat -c %s "$wasm") bytes of WebAssembly," \
-     "$(gzip -9 -c "$wasm" | wc -c) gzipped"
+tools/browser/page_size.sh build/browser/page

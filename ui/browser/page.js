@@ -1,0 +1,249 @@
+// The page's script: loads the answer to a click, compiled to WebAssembly or, where the
+// browser has none, to JavaScript, and shows it as the desktop window does.
+"use strict";
+
+const element = (id) => document.getElementById(id);
+const input = element("decimal");
+const berechnen = element("berechnen");
+const numerator = element("numerator");
+const denominator = element("denominator");
+const summary = element("summary");
+const announcement = element("announcement");
+const rechenweg = element("rechenweg");
+const copyFraction = element("copy-fraction");
+const copyDecimal = element("copy-decimal");
+const decimalReason = element("decimal-reason");
+const stepsSection = element("steps-section");
+const steps = element("steps");
+const box = element("box");
+
+// The boxes a click opens, as the program numbers them.
+const MESSAGE = 1;
+const ERROR = 2;
+
+// What the page's tests and a curious reader can see: whether it runs, and on what.
+const page = { running: false, program: "" };
+window.dezimalbruchPage = page;
+
+// Numbers are typed as the browser's language writes them.
+function decimalSeparatorOf(language) {
+  const parts = new Intl.NumberFormat(language).formatToParts(1.5);
+  const separator = parts.find((part) => part.type === "decimal")?.value ?? ".";
+  return [...separator].length === 1 ? separator : ".";
+}
+const separator = decimalSeparatorOf(navigator.language).codePointAt(0);
+
+let program = null;
+let hasResult = false;
+let stepsOpener = null;
+
+const textAt = (pointer) => program.UTF8ToString(pointer);
+
+// The typed text goes to the program through its own memory, a megabyte as well as a digit.
+function click(text) {
+  const size = program.lengthBytesUTF8(text) + 1;
+  const pointer = program._malloc(size);
+  program.stringToUTF8(text, pointer, size);
+  try {
+    return program._dezimalbruch_click(pointer, separator);
+  } finally {
+    program._free(pointer);
+  }
+}
+
+const paragraph = (text) => {
+  const line = document.createElement("p");
+  line.textContent = text;
+  return line;
+};
+
+// The live region speaks each result and each message; it keeps the last few.
+function announce(text) {
+  announcement.append(paragraph(text));
+  while (announcement.childElementCount > 3) {
+    announcement.firstElementChild.remove();
+  }
+}
+
+function showResult() {
+  hasResult = true;
+  numerator.value = String(program._dezimalbruch_numerator());
+  denominator.value = String(program._dezimalbruch_denominator());
+  const said = textAt(program._dezimalbruch_summary());
+  summary.textContent = said;
+  announce(said);
+  rechenweg.disabled = false;
+  copyFraction.disabled = false;
+  const why = textAt(program._dezimalbruch_why_no_decimal());
+  copyDecimal.disabled = why !== "";
+  decimalReason.textContent = why;
+  if (!stepsSection.hidden) {
+    fillSteps();
+  }
+}
+
+function openBox(text, isError) {
+  element("box-text").textContent = text;
+  element("box-icon").hidden = !isError;
+  announce(text);
+  box.showModal();
+  element("box-ok").focus();
+}
+
+// Once a box is closed, the next number can be typed at once.
+box.addEventListener("close", () => {
+  input.focus();
+  input.select();
+});
+
+element("form").addEventListener("submit", (event) => {
+  event.preventDefault();
+  if (program === null) {
+    return;
+  }
+  const opened = click(input.value);
+  // As on the desktop: "0 ist nicht." comes before the fraction of 0; a refusal leaves the
+  // result shown before.
+  if (opened === MESSAGE || opened === ERROR) {
+    openBox(textAt(program._dezimalbruch_box_text()), opened === ERROR);
+  }
+  if (opened !== ERROR) {
+    showResult();
+  }
+});
+
+function fillSteps() {
+  const lines = textAt(program._dezimalbruch_rechenweg()).split("\n");
+  steps.replaceChildren(...lines.map(paragraph));
+}
+
+function showSteps() {
+  if (!hasResult) {
+    return;
+  }
+  fillSteps();
+  if (stepsSection.hidden) {
+    stepsOpener = document.activeElement;
+    stepsSection.hidden = false;
+  }
+  element("steps-heading").focus();
+}
+
+function closeSteps() {
+  stepsSection.hidden = true;
+  (stepsOpener && stepsOpener.isConnected ? stepsOpener : input).focus();
+  stepsOpener = null;
+}
+
+rechenweg.addEventListener("click", showSteps);
+element("close-steps").addEventListener("click", closeSteps);
+stepsSection.addEventListener("keydown", (event) => {
+  if (event.key === "Escape") {
+    closeSteps();
+  }
+});
+// Strg+R, as on the desktop, once there are steps to show; before, the browser reloads.
+document.addEventListener("keydown", (event) => {
+  if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey &&
+      event.key.toLowerCase() === "r" && hasResult && !box.open) {
+    event.preventDefault();
+    showSteps();
+  }
+});
+
+// Within the tap, where the browser lets a page write to the clipboard. Served over plain
+// HTTP a page has no Clipboard API, and the older copy command steps in.
+function copy(text) {
+  if (!text) {
+    return;
+  }
+  if (navigator.clipboard) {
+    navigator.clipboard.writeText(text).catch((error) => console.error("Dezimalbruch:", error));
+    return;
+  }
+  const focused = document.activeElement;
+  const field = document.createElement("textarea");
+  field.value = text;
+  document.body.append(field);
+  field.select();
+  document.execCommand("copy");
+  field.remove();
+  focused?.focus();
+}
+
+copyFraction.addEventListener("click", () => copy(textAt(program._dezimalbruch_fraction_to_copy())));
+copyDecimal.addEventListener("click", () => copy(textAt(program._dezimalbruch_decimal_to_copy())));
+element("copy-steps").addEventListener("click", () => copy(textAt(program._dezimalbruch_rechenweg())));
+
+// A phone's number pad lacks these characters; on a touch screen the page offers them. A
+// key keeps the focus in the input box, so that the on-screen keyboard stays up.
+const keys = element("keys");
+keys.hidden = !(navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches);
+keys.addEventListener("pointerdown", (event) => {
+  if (event.target.closest("button")) {
+    event.preventDefault();
+  }
+});
+keys.addEventListener("click", (event) => {
+  const key = event.target.closest("button")?.dataset.key;
+  if (key === undefined) {
+    return;
+  }
+  const start = input.selectionStart ?? input.value.length;
+  const end = input.selectionEnd ?? start;
+  input.setRangeText(key, start, end, "end");
+  input.dispatchEvent(new Event("input", { bubbles: true }));
+  input.focus();
+});
+
+// Once loaded, the page works offline too. A new version on the server is looked for, and
+// let take over, once this one runs whole.
+function takeUpdates() {
+  if (!("serviceWorker" in navigator)) {
+    return;
+  }
+  navigator.serviceWorker.register("service-worker.js").then((registration) => {
+    const activate = (worker) => worker?.postMessage("activate");
+    activate(registration.waiting);
+    registration.addEventListener("updatefound", () => {
+      const worker = registration.installing;
+      worker.addEventListener("statechange", () => {
+        if (worker.state === "installed") {
+          activate(worker);
+        }
+      });
+    });
+    return registration.update();
+  }).catch((error) => console.error("Dezimalbruch:", error));
+}
+
+function loadScript(source) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = source;
+    script.onload = resolve;
+    script.onerror = () => reject(new Error(`${source} could not be loaded`));
+    document.head.append(script);
+  });
+}
+
+// WebAssembly where the browser has it; where not (Lockdown Mode, a locked-down browser),
+// the same program compiled to JavaScript, with the same results.
+page.program = typeof WebAssembly === "object" ? "dezimalbruch.js" : "dezimalbruch-fallback.js";
+loadScript(page.program)
+  .then(() => Dezimalbruch())
+  .then((loaded) => {
+    program = loaded;
+    element("hint").textContent = textAt(program._dezimalbruch_input_hint(separator));
+    berechnen.disabled = false;
+    page.running = true;
+    takeUpdates();
+  })
+  .catch((error) => {
+    // The user reads what to do; the technical reason stays in the console.
+    console.error("Dezimalbruch:", error);
+    const status = element("status");
+    status.textContent = "Dezimalbruch konnte nicht starten. Bitte die Seite neu laden oder " +
+      "einen anderen Browser verwenden.";
+    status.hidden = false;
+  });

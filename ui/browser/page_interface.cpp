@@ -1,0 +1,96 @@
+// What the page's script calls: the answer to a click, then what the page asks of it. A C
+// interface of plain functions, smaller in the page than a binding library. Texts go both
+// ways as UTF-8; a returned text stays valid until the next call.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "answer/click_answer.h"
+
+namespace {
+
+// The answer whose result the page shows; a refusal leaves it as it was.
+std::optional<answer::ClickAnswer> shown;
+std::string boxText;
+std::string returned;
+
+const char* Returned(std::string text) {
+    returned = std::move(text);
+    return returned.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The box the click opens (0 none, 1 a message, 2 an error); its text is box_text's.
+EMSCRIPTEN_KEEPALIVE int dezimalbruch_click(const char* text, std::uint32_t decimalSeparator) {
+    try {
+        answer::ClickAnswer answer =
+            answer::ClickAnswer::To(text, static_cast<char32_t>(decimalSeparator));
+        boxText = answer.BoxText();
+        const auto box = static_cast<int>(answer.OpensBox());
+        if (answer.HasFraction()) {
+            shown = std::move(answer);
+        }
+        return box;
+    } catch (const std::exception& error) {
+        // Out of memory, say: refused as the desktop refuses it, the page stays as it was.
+        boxText = answer::WithClosingFullStop(error.what());
+        return static_cast<int>(answer::Box::kError);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_box_text() {
+    return boxText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t dezimalbruch_numerator() {
+    return shown ? shown->Fraction().numerator : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t dezimalbruch_denominator() {
+    return shown ? shown->Fraction().denominator : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_summary() {
+    return Returned(shown ? shown->Summary() : std::string());
+}
+
+// The steps, one line each, joined by line feeds.
+EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_rechenweg() {
+    std::string joined;
+    if (shown) {
+        for (const std::string& line : shown->RechenwegLines()) {
+            joined += line;
+            joined += '\n';
+        }
+    }
+    if (!joined.empty()) {
+        joined.pop_back();
+    }
+    return Returned(std::move(joined));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_fraction_to_copy() {
+    return Returned(shown ? shown->FractionToCopy() : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_decimal_to_copy() {
+    return Returned(shown ? shown->DecimalToCopy() : std::string());
+}
+
+// Empty where "Dezimalzahl kopieren" is offered.
+EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_why_no_decimal() {
+    return Returned(shown ? shown->WhyNoDecimal() : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_input_hint(std::uint32_t decimalSeparator) {
+    return Returned(answer::InputHint(static_cast<char32_t>(decimalSeparator)));
+}
+
+}  // extern "C"
