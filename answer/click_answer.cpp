@@ -96,7 +96,11 @@ std::string ClickAnswer::FractionToCopy() const {
 }
 
 std::uint64_t ClickAnswer::PeriodLength() const {
-    return core::PeriodLengthsOf(static_cast<std::uint64_t>(fraction_.denominator)).period;
+    if (!periodLength_) {
+        periodLength_ =
+            core::PeriodLengthsOf(static_cast<std::uint64_t>(fraction_.denominator)).period;
+    }
+    return *periodLength_;
 }
 
 bool ClickAnswer::OffersDecimal() const {

@@ -51,6 +51,7 @@ class ClickAnswer {
     ClickAnswer(std::string text, char32_t decimalSeparator)
         : text_(std::move(text)), decimalSeparator_(decimalSeparator) {}
 
+    // Computed once: for the longest periods it takes as long as the click itself.
     std::uint64_t PeriodLength() const;
 
     std::string text_;
@@ -59,6 +60,7 @@ class ClickAnswer {
     std::optional<reading::Exception> refusal_;
     core::FractionResult fraction_;
     mutable std::optional<std::string> summary_;
+    mutable std::optional<std::uint64_t> periodLength_;
 };
 
 // The message before the fraction of a typed 0.
