@@ -84,6 +84,14 @@ def compute(browser, text, by="Enter"):
     return browser.evaluate(FRACTION), browser.evaluate(HEARD)
 
 
+def wait_for_the_box_to_close(browser):
+    """Until the dialog is closed and has given the focus back to the input box, with its
+    text selected (its close event comes in a task of its own)."""
+    browser.wait_until(f"({BOX}) === null && ({FOCUS})[0] === 'decimal' && ({FOCUS})[1]",
+                       "the dialog to close and the input box to have the focus, all selected",
+                       timeout=5)
+
+
 def watch_clipboard(browser):
     """What the page hands to the clipboard, through the Clipboard API or the copy command."""
     browser.evaluate("""(window.copied = [],
@@ -172,8 +180,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(browser.evaluate(FRACTION), ["", ""], "a refusal shows no fraction")
         self.assertAccessible(browser, "with the dialog")
         browser.press("Escape")
-        browser.wait_until(f"({BOX}) === null", "the dialog to close")
-        self.assertEqual(browser.evaluate(FOCUS), ["decimal", True])
+        wait_for_the_box_to_close(browser)
 
         quiet(browser)
         browser.type("0")
@@ -182,8 +189,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(browser.evaluate(FRACTION), ["0", "1"])
         self.assertEqual(browser.evaluate(HEARD), ["0 ist nicht.", "0 = 0/1"])
         click_on(browser, "box-ok")
-        browser.wait_until(f"({BOX}) === null", "the dialog to close")
-        self.assertEqual(browser.evaluate(FOCUS), ["decimal", True])
+        wait_for_the_box_to_close(browser)
 
         browser.type("4/0")
         browser.press("Enter")
@@ -192,7 +198,7 @@ class PageTest(unittest.TestCase):
         # Enter on OK, which has the focus. Firefox's automation delivers Enter to a focused
         # button without pressing it (a person's Enter does), so there Esc closes it again.
         browser.press("Escape" if ENGINE == "firefox" else "Enter")
-        browser.wait_until(f"({BOX}) === null", "the dialog to close")
+        wait_for_the_box_to_close(browser)
         quiet(browser)
         browser.type("0,5")
         browser.press("Enter")
@@ -240,6 +246,26 @@ class PageTest(unittest.TestCase):
         self.assertEqual(browser.evaluate("document.getElementById('decimal').value"), "0,(3)")
         self.assertEqual(browser.evaluate("document.activeElement.id"), "decimal",
                          "a key took the focus, and the on-screen keyboard with it")
+
+    # What a screen reader names each control, from Chromium's accessibility tree: the
+    # result boxes as "Zähler" and "Nenner", with the fraction as their value.
+    def test_names_for_a_screen_reader(self):
+        self.chromium_only()
+        browser = self.open()
+        compute(browser, "0,75")
+        browser.send("Accessibility.enable")
+        named = {}
+        for node in browser.send("Accessibility.getFullAXTree")["nodes"]:
+            name = node.get("name", {}).get("value")
+            if name and not node.get("ignored"):
+                named.setdefault(name, []).append(node.get("role", {}).get("value"))
+        for name, role in (("Dezimalzahl", "textbox"), ("Zähler", "status"),
+                           ("Nenner", "status"), ("berechnen", "button"),
+                           ("Rechenweg", "button"), ("Bruch kopieren", "button"),
+                           ("Dezimalzahl kopieren", "button")):
+            self.assertIn(role, named.get(name, []), f"{name}: {named.get(name)}")
+        self.assertEqual(browser.evaluate(
+            "document.getElementById('decimal').getAttribute('aria-describedby')"), "hint")
 
     # A period too long for the clipboard: the button is off and says why.
     def test_decimal_copy_explains_itself(self):
