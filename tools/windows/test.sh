@@ -16,4 +16,7 @@ wineserver --persistent </dev/null >/dev/null 2>&1
 trap 'wineserver --kill || true' EXIT
 # Wine's own services start here, not under a test whose output ctest would then wait for.
 build/windows/wine-run.sh wineboot --init >/dev/null 2>&1
-ctest --preset windows -j "$(nproc)"
+# Now and then, about once in a full run, Wine fails to start a test program at all: it
+# ends within 10 ms, with no output, and passes when run again. A test that fails is
+# therefore run once more; a real fault fails both times.
+ctest --preset windows -j "$(nproc)" --repeat until-pass:2
