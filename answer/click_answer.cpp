@@ -91,6 +91,18 @@ std::vector<std::string> ClickAnswer::RechenwegLines() const {
     return words::RechenwegOf(core::ConvertText(text_, decimalSeparator_));
 }
 
+std::string ClickAnswer::RechenwegText() const {
+    std::string joined;
+    for (const std::string& line : RechenwegLines()) {
+        joined += line;
+        joined += '\n';
+    }
+    if (!joined.empty()) {
+        joined.pop_back();
+    }
+    return joined;
+}
+
 std::string ClickAnswer::FractionToCopy() const {
     return HasFraction() ? words::WrittenFraction(fraction_) : std::string();
 }

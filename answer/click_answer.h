@@ -38,6 +38,8 @@ class ClickAnswer {
     // "0,75 = 75/100 = 3/4", for the result boxes' tooltip and the live region.
     const std::string& Summary() const;
     std::vector<std::string> RechenwegLines() const;
+    // The same lines joined by line feeds, as both windows show and copy them.
+    std::string RechenwegText() const;
 
     // What "Bruch kopieren" copies: "3/4".
     std::string FractionToCopy() const;

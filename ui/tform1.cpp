@@ -100,15 +100,7 @@ void TForm1::ForgetResult() {
 }
 
 QString TForm1::RechenwegText() const {
-    if (!shown_) {
-        return {};
-    }
-    QString joined;
-    for (const std::string& line : shown_->RechenwegLines()) {
-        joined += FromUtf8(line) + u'\n';
-    }
-    joined.chop(1);
-    return joined;
+    return shown_ ? FromUtf8(shown_->RechenwegText()) : QString();
 }
 
 QString TForm1::Summary() const {

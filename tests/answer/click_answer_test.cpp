@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -101,6 +103,12 @@ TEST(ClickAnswerStepsTest, TheRechenwegEndsWithTheDecimalAndThePercentage) {
     const std::vector<std::string> lines = ClickAnswer::To("2 3/4", U',').RechenwegLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Als Dezimalzahl und in Prozent: 11/4 = 2,75 = 275 %");
+    // Joined for the windows: a line feed between two lines, none at the end.
+    const std::string text = ClickAnswer::To("2 3/4", U',').RechenwegText();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n') + 1,
+              static_cast<std::ptrdiff_t>(lines.size()));
+    EXPECT_TRUE(text.starts_with(lines.front() + '\n'));
+    EXPECT_TRUE(text.ends_with('\n' + lines.back()));
 }
 
 TEST(InputHintTest, WritesItsExamplesWithTheSeparator) {

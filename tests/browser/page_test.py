@@ -235,7 +235,6 @@ class PageTest(unittest.TestCase):
         self.assertEqual(steps[-1], "Als Dezimalzahl und in Prozent: 1/3 = 0,(3) = 33,(3) %")
 
     def type_by_touch(self, browser, touch):
-        browser.evaluate("(document.getElementById('decimal').value = '', true)")
         if not touch:
             browser.type("0,(3)")
             return

@@ -63,17 +63,7 @@ EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_summary() {
 
 // The steps, one line each, joined by line feeds.
 EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_rechenweg() {
-    std::string joined;
-    if (shown) {
-        for (const std::string& line : shown->RechenwegLines()) {
-            joined += line;
-            joined += '\n';
-        }
-    }
-    if (!joined.empty()) {
-        joined.pop_back();
-    }
-    return Returned(std::move(joined));
+    return Returned(shown ? shown->RechenwegText() : std::string());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_fraction_to_copy() {
