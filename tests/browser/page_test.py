@@ -2,8 +2,9 @@
 mouse and keys, and by touch alone. It reads what the form controls show, what a screen
 reader hears (the live region, the dialog, the steps), and what axe-core finds.
 
-Usage: page_test.py PAGE_FOLDER chromium|firefox|webkit
-WebKitGTK's MiniBrowser needs a display (xvfb-run).
+Usage: page_test.py PAGE_FOLDER chromium|firefox|webkit [unittest's arguments]
+WebKitGTK's MiniBrowser needs a display (xvfb-run). unittest's arguments pick tests, such as
+PageTest.test_offline or -k offline.
 """
 
 import json
@@ -211,6 +212,29 @@ class PageTest(unittest.TestCase):
         self.assertEqual(compute(browser, "0.75"), (["3", "4"], ["0.75 = 75/100 = 3/4"]))
         self.assertIn("0.1(6)", browser.evaluate("document.getElementById('hint').textContent"))
 
+    # The keys a number pad lacks show on a touch screen alone: on a desktop they take no room
+    # and no tab stop, and Tab leads from the input box to "berechnen". Only Chromium's
+    # automation emulates a touch screen.
+    def test_keys_on_touch_screens_alone(self):
+        for touch in (False, True) if ENGINE == "chromium" else (False,):
+            with self.subTest(touch=touch):
+                browser = self.open(**({"touch": True} if touch else {}))
+                boxes = browser.evaluate(
+                    "[...document.querySelectorAll('#keys button')].map((key) => "
+                    "[key.textContent, key.getClientRects().length, "
+                    "key.getBoundingClientRect().width, key.getBoundingClientRect().height])")
+                self.assertEqual([key[0] for key in boxes], ["(", ")", "/", "%", "−", "␣"])
+                for key, rectangles, width, height in boxes:
+                    if touch:
+                        self.assertTrue(width >= 24 and height >= 24, f"{key}: {width} × {height}")
+                    else:
+                        self.assertEqual((rectangles, width, height), (0, 0, 0), f"{key} shows")
+                if not touch:
+                    click_on(browser, "decimal")
+                    browser.press("Tab")
+                    self.assertEqual(browser.evaluate("document.activeElement.id"), "berechnen")
+                browser.close()
+
     # Touch alone: a tap brings up the on-screen keyboard, the page's own keys add what a
     # number pad lacks, and the buttons reach the steps and the clipboard.
     def test_by_touch(self):
@@ -380,4 +404,4 @@ class PageTest(unittest.TestCase):
 
 if __name__ == "__main__":
     print(f"the page in {version_of(ENGINE)}", flush=True)
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
