@@ -207,6 +207,64 @@ class PageTest(unittest.TestCase):
         self.assertEqual(browser.evaluate(FRACTION), ["1", "2"])
         self.assertEqual(browser.evaluate(HEARD), ["0,5 = 5/10 = 1/2"])
 
+    # Strg+R never reloads the page and loses what was typed: before a result it says that
+    # there are no steps yet, while a message is open it does nothing. No engine's automation
+    # carries Strg+R on to the browser's own reload (neither CDP, headless or not, nor
+    # WebDriver BiDi, nor WebDriver), so the test reads, besides the typed text and a marker on
+    # window, whether the page kept the key from its default action, which is the reload.
+    def test_strg_r_never_reloads_the_page(self):
+        browser = self.open()
+        browser.evaluate("""(window.marker = 'no reload', window.strgR = [],
+            addEventListener('keydown', (event) => {
+              if (event.ctrlKey && event.key === 'r') strgR.push(event.defaultPrevented);
+            }), true)""")
+
+        def strg_r(expected_steps, typed):
+            count = browser.evaluate("strgR.length")
+            browser.control("r")
+            browser.wait_until(f"strgR.length === {count + 1}", "Strg+R")
+            self.assertEqual(browser.evaluate("strgR"), [True] * (count + 1),
+                             "Strg+R was left to the browser, which reloads")
+            self.assertEqual(browser.evaluate(
+                "[window.marker ?? null, document.getElementById('decimal').value]"),
+                ["no reload", typed])
+            self.assertEqual(browser.evaluate(STEPS), expected_steps)
+
+        no_steps = "Noch kein Rechenweg: Erst eine Zahl berechnen."
+        quiet(browser)
+        type_into_box(browser, "0,75")
+        strg_r(None, "0,75")
+        self.assertEqual(browser.wait_until(f"{HEARD}.length > 0 && {HEARD}", "the live region"),
+                         [no_steps])
+        shown = browser.evaluate("(() => { const summary = document.getElementById('summary'); "
+                                 "return [summary.textContent, "
+                                 "summary.getBoundingClientRect().height > 0]; })()")
+        self.assertEqual(shown, [no_steps, True])
+
+        type_into_box(browser, "drei")
+        browser.press("Enter")
+        browser.wait_until(BOX, "the dialog")
+        strg_r(None, "drei")
+        self.assertTrue(browser.evaluate(BOX), "the dialog closed")
+        browser.press("Escape")
+        wait_for_the_box_to_close(browser)
+
+        # A message leaves the steps shown; once it is closed, Esc closes them, wherever the
+        # focus is.
+        compute(browser, "0,75")
+        browser.control("r")
+        steps = browser.wait_until(STEPS, "the steps")
+        type_into_box(browser, "drei")
+        browser.press("Enter")
+        browser.wait_until(BOX, "the dialog")
+        strg_r(steps, "drei")
+        browser.press("Escape")
+        wait_for_the_box_to_close(browser)
+        self.assertEqual(browser.evaluate(STEPS), steps, "Esc closed the message and the steps")
+        browser.press("Escape")
+        self.assertIsNone(browser.evaluate(STEPS))
+        self.assertEqual(browser.evaluate("document.activeElement.id"), "decimal")
+
     def test_english_browser_reads_a_point(self):
         browser = self.open("en-US")
         self.assertEqual(compute(browser, "0.75"), (["3", "4"], ["0.75 = 75/100 = 3/4"]))

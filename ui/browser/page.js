@@ -137,17 +137,28 @@ function closeSteps() {
 
 rechenweg.addEventListener("click", showSteps);
 element("close-steps").addEventListener("click", closeSteps);
-stepsSection.addEventListener("keydown", (event) => {
-  if (event.key === "Escape") {
-    closeSteps();
-  }
-});
-// Strg+R, as on the desktop, once there are steps to show; before, the browser reloads.
+// Strg+R shows the steps, as on the desktop, and never lets the browser reload the page and
+// lose what was typed: before a result it says in a word why there are none, while a message
+// is open it waits for it. Esc closes the steps wherever the focus is; with a message open,
+// Esc is the message's.
+const noStepsYet = "Noch kein Rechenweg: Erst eine Zahl berechnen.";
 document.addEventListener("keydown", (event) => {
-  if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey &&
-      event.key.toLowerCase() === "r" && hasResult && !box.open) {
+  if (event.altKey || event.shiftKey || event.metaKey) {
+    return;
+  }
+  if (event.ctrlKey && event.key.toLowerCase() === "r") {
     event.preventDefault();
-    showSteps();
+    if (box.open || event.repeat) {
+      return;
+    }
+    if (hasResult) {
+      showSteps();
+    } else {
+      summary.textContent = noStepsYet;
+      announce(noStepsYet);
+    }
+  } else if (event.key === "Escape" && !event.ctrlKey && !box.open && !stepsSection.hidden) {
+    closeSteps();
   }
 });
 
