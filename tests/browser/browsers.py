@@ -7,6 +7,8 @@ protocol, with nothing but Debian's python3 and python3-websocket:
 
 Each gives the same few verbs: open a page, evaluate an expression, click or tap at a point
 of the viewport, type text, press keys. Points are CSS pixels from the viewport's top left.
+A page is opened until it has loaded, or until it is "interactive": parsed, with its scripts
+and what they load maybe still on their way.
 """
 
 import json
@@ -23,6 +25,14 @@ import urllib.request
 import websocket
 
 VIEWPORT = (800, 600)
+
+# The document's states that count as opened, until it is "complete" or "interactive".
+READY_STATES = {"complete": "['complete']", "interactive": "['interactive', 'complete']"}
+
+
+def opened(address, until):
+    return (f"location.href === {json.dumps(address)} && "
+            f"{READY_STATES[until]}.includes(document.readyState)")
 
 # WebDriver's key values for the keys the tests press.
 WEBDRIVER_KEYS = {"Tab": "\ue004", "Enter": "\ue007", "Escape": "\ue00c", "Control": "\ue009",
@@ -82,6 +92,19 @@ class Browser:
 
     def wait_until(self, expression, what, timeout=30.0):
         return wait_for(lambda: self.evaluate(expression), what, timeout)
+
+    def reload(self):
+        """Reloads the page and waits until the new one has loaded. While the old page goes,
+        an evaluation may find no page to run in."""
+        self.evaluate("window.reloading = true")
+        self.start_reload()
+
+        def reloaded():
+            try:
+                return self.evaluate("!window.reloading && document.readyState === 'complete'")
+            except BrowserError:
+                return False
+        wait_for(reloaded, "the page to load again")
 
     def pause(self, seconds):
         time.sleep(seconds)
@@ -153,14 +176,12 @@ class Chromium(OverWebSocket, Browser):
     def error_in(answer):
         return answer.get("error")
 
-    def open(self, address):
+    def open(self, address, until="complete"):
         self.send("Page.navigate", url=address)
-        self.wait_until("document.readyState === 'complete'", "the page to load")
+        self.wait_until(opened(address, until), "the page to load")
 
-    def reload(self):
+    def start_reload(self):
         self.send("Page.reload", ignoreCache=False)
-        self.pause(0.5)
-        self.wait_until("document.readyState === 'complete'", "the page to load")
 
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", expression=as_json(expression),
@@ -302,11 +323,12 @@ class Firefox(OverWebSocket, WebDriverInput, Browser):
             return None
         return f"{answer['error']}: {answer.get('message', '')}"
 
-    def open(self, address):
-        self.send("browsingContext.navigate", context=self.context, url=address, wait="complete")
+    def open(self, address, until="complete"):
+        self.send("browsingContext.navigate", context=self.context, url=address, wait="none")
+        self.wait_until(opened(address, until), "the page to load")
 
-    def reload(self):
-        self.send("browsingContext.reload", context=self.context, wait="complete")
+    def start_reload(self):
+        self.send("browsingContext.reload", context=self.context, wait="none")
 
     def evaluate(self, expression):
         result = self.send("script.evaluate", expression=as_json(expression),
@@ -348,7 +370,10 @@ class WebKit(WebDriverInput, Browser):
                  "LANGUAGE": posix})
         self.address = f"http://127.0.0.1:{port}"
         wait_for(self.driver_ready, "WebKitWebDriver")
+        # No command waits for a page to load, so that a page can be used while its scripts
+        # are on their way; open() and reload() wait as they are told.
         session = self.request("POST", "/session", {"capabilities": {"alwaysMatch": {
+            "pageLoadStrategy": "none",
             "webkitgtk:browserOptions": {"binary": self.MINIBROWSER, "args": ["--automation"]}}}})
         self.session = f"/session/{session['sessionId']}"
 
@@ -368,10 +393,11 @@ class WebKit(WebDriverInput, Browser):
         except urllib.error.HTTPError as error:
             raise BrowserError(f"{method} {path}: {error.read().decode()}") from None
 
-    def open(self, address):
+    def open(self, address, until="complete"):
         self.request("POST", self.session + "/url", {"url": address})
+        self.wait_until(opened(address, until), "the page to load")
 
-    def reload(self):
+    def start_reload(self):
         self.request("POST", self.session + "/refresh", {})
 
     def evaluate(self, expression):

@@ -25,6 +25,7 @@ SOURCE = os.path.realpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 AXE = os.path.join(os.path.dirname(os.path.realpath(__file__)), "axe", "node_modules",
                    "axe-core", "axe.min.js")
 AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa"]
+PROGRAM_FILES = ("dezimalbruch.js", "dezimalbruch.wasm", "dezimalbruch-fallback.js")
 
 RUNNING = "window.dezimalbruchPage?.running === true"
 HEARD = "[...document.getElementById('announcement').children].map((line) => line.textContent)"
@@ -109,12 +110,15 @@ class PageTest(unittest.TestCase):
         cls.server = PageServer(PAGE)
         cls.addClassCleanup(cls.server.__exit__)
 
-    def open(self, language="de-DE", browser=None, **options):
+    def open(self, language="de-DE", browser=None, server=None, running=True, **options):
+        """Opens the page in a new browser, from the class's server or another, and waits
+        until its program runs, or, with running=False, until the page is parsed."""
         started = time.monotonic()
         browser = browser or ENGINES[ENGINE](language=language, **options)
         self.addCleanup(browser.close)
-        browser.open(self.server.address)
-        browser.wait_until(RUNNING, "the page to run", timeout=60)
+        browser.open((server or self.server).address, until="complete" if running else "interactive")
+        if running:
+            browser.wait_until(RUNNING, "the page to run", timeout=60)
         self.started = started
         return browser
 
@@ -269,6 +273,54 @@ class PageTest(unittest.TestCase):
         browser = self.open("en-US")
         self.assertEqual(compute(browser, "0.75"), (["3", "4"], ["0.75 = 75/100 = 3/4"]))
         self.assertIn("0.1(6)", browser.evaluate("document.getElementById('hint').textContent"))
+
+    # On a slow line the input box comes well before the program. The page says that it loads,
+    # keeps what was typed, and answers the last Enter or click on "berechnen" once the
+    # program runs.
+    def test_enter_before_the_program_runs(self):
+        loading = "Dezimalbruch lädt …"
+        for by, typed in (("Enter", ["0,5", "0,75"]), ("click", ["0,75"])):
+            with self.subTest(by=by), PageServer(PAGE) as server:
+                server.hold(*PROGRAM_FILES)
+                browser = self.open(server=server, running=False)
+                browser.wait_until("document.getElementById('summary').textContent === "
+                                   f"{json.dumps(loading)}", "the page to say that it loads")
+                for text in typed:
+                    type_into_box(browser, text)
+                    if by == "Enter":
+                        browser.press("Enter")
+                    else:
+                        click_on(browser, "berechnen")
+                shown = ("(() => { const summary = document.getElementById('summary'); "
+                         "return [summary.textContent, summary.getClientRects().length]; })()")
+                self.assertEqual(browser.evaluate(shown), [loading, 1])
+                self.assertEqual(browser.evaluate(HEARD), [loading])
+                self.assertFalse(browser.evaluate(RUNNING), "the program ran before its files")
+
+                server.release()
+                browser.wait_until(RUNNING, "the page to run", timeout=60)
+                self.assertEqual(browser.evaluate(FRACTION), ["3", "4"])
+                self.assertEqual(browser.evaluate(shown), ["0,75 = 75/100 = 3/4", 1])
+                self.assertEqual(browser.evaluate(HEARD), [loading, "0,75 = 75/100 = 3/4"])
+                self.assertEqual(browser.evaluate("document.getElementById('decimal').value"),
+                                 "0,75")
+                browser.close()
+
+    # An Enter even before the page's script runs sends the form, as the web does, in the
+    # address of the page it loads: that page answers it once its program runs.
+    def test_enter_before_the_script_runs(self):
+        with PageServer(PAGE) as server:
+            server.hold("page.js", *PROGRAM_FILES)
+            browser = self.open(server=server, running=False)
+            type_into_box(browser, "0,75")
+            browser.press("Enter")
+            browser.wait_until("location.search !== ''", "the form to be sent")
+            server.release()
+            browser.wait_until(RUNNING, "the page to run", timeout=60)
+            self.assertEqual(browser.evaluate(FRACTION), ["3", "4"])
+            self.assertEqual(browser.evaluate(
+                "[document.getElementById('decimal').value, location.href]"),
+                ["0,75", server.address])
 
     # The keys a number pad lacks show on a touch screen alone: on a desktop they take no room
     # and no tab stop, and Tab leads from the input box to "berechnen". Only Chromium's

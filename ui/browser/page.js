@@ -4,7 +4,6 @@
 
 const element = (id) => document.getElementById(id);
 const input = element("decimal");
-const berechnen = element("berechnen");
 const numerator = element("numerator");
 const denominator = element("denominator");
 const summary = element("summary");
@@ -96,12 +95,8 @@ box.addEventListener("close", () => {
   input.select();
 });
 
-element("form").addEventListener("submit", (event) => {
-  event.preventDefault();
-  if (program === null) {
-    return;
-  }
-  const opened = click(input.value);
+function answer(text) {
+  const opened = click(text);
   // As on the desktop: "0 ist nicht." comes before the fraction of 0; a refusal leaves the
   // result shown before.
   if (opened === MESSAGE || opened === ERROR) {
@@ -110,6 +105,39 @@ element("form").addEventListener("submit", (event) => {
   if (opened !== ERROR) {
     showResult();
   }
+}
+
+// On a slow line the input box comes well before the program. Until it runs, the page says
+// that it loads, at once when asked, and answers the last Enter or click once it runs.
+const loading = "Dezimalbruch lädt …";
+let typedWhileLoading = null;
+
+function showLoading() {
+  if (program === null && summary.textContent !== loading) {
+    summary.textContent = loading;
+    announce(loading);
+  }
+}
+const slowLoading = setTimeout(showLoading, 1000);
+
+// An Enter before this script ran sent the form as the web does, in the address: that number
+// is answered as well, and the address is the page's own again.
+const sent = new URLSearchParams(location.search).get(input.name);
+if (sent !== null) {
+  input.value = sent;
+  typedWhileLoading = sent;
+  showLoading();
+  history.replaceState(null, "", location.pathname);
+}
+
+element("form").addEventListener("submit", (event) => {
+  event.preventDefault();
+  if (program === null) {
+    typedWhileLoading = input.value;
+    showLoading();
+    return;
+  }
+  answer(input.value);
 });
 
 function fillSteps() {
@@ -245,14 +273,22 @@ loadScript(page.program)
   .then(() => Dezimalbruch())
   .then((loaded) => {
     program = loaded;
+    clearTimeout(slowLoading);
+    if (summary.textContent === loading) {
+      summary.textContent = "";
+    }
     element("hint").textContent = textAt(program._dezimalbruch_input_hint(separator));
-    berechnen.disabled = false;
+    if (typedWhileLoading !== null) {
+      answer(typedWhileLoading);
+    }
     page.running = true;
     takeUpdates();
   })
   .catch((error) => {
     // The user reads what to do; the technical reason stays in the console.
     console.error("Dezimalbruch:", error);
+    clearTimeout(slowLoading);
+    summary.textContent = "";
     const status = element("status");
     status.textContent = "Dezimalbruch konnte nicht starten. Bitte die Seite neu laden oder " +
       "einen anderen Browser verwenden.";
