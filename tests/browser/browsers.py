@@ -5,7 +5,8 @@ protocol, with nothing but Debian's python3 and python3-websocket:
   Firefox    WebDriver BiDi, which Firefox ESR has built in, over a WebSocket
   WebKitGTK  W3C WebDriver over HTTP, with WebKitWebDriver and its MiniBrowser
 
-Each gives the same few verbs: open a page, evaluate an expression, click or tap at a point
+Each gives the same few verbs: open a page, evaluate an expression or run a script (as the
+automation runs it, under no Content-Security-Policy of the page), click or tap at a point
 of the viewport, type text, press keys. Points are CSS pixels from the viewport's top left.
 A page is opened until it has loaded, or until it is "interactive": parsed, with its scripts
 and what they load maybe still on their way.
@@ -158,9 +159,12 @@ class Chromium(OverWebSocket, Browser):
             self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         if not webassembly:
             # As a browser in Lockdown Mode: no WebAssembly for any script of the page.
-            self.send("Page.addScriptToEvaluateOnNewDocument",
-                      source="delete globalThis.WebAssembly;")
+            self.before_every_page("delete globalThis.WebAssembly;")
         self.send("Page.enable")
+
+    def before_every_page(self, source):
+        """Runs the script in every page, before any script of the page's own."""
+        self.send("Page.addScriptToEvaluateOnNewDocument", source=source)
 
     @staticmethod
     def read_port(port_file):
@@ -189,6 +193,11 @@ class Chromium(OverWebSocket, Browser):
         if "exceptionDetails" in result:
             raise BrowserError(f"{expression}: {result['exceptionDetails']}")
         return json.loads(result["result"]["value"])
+
+    def run_script(self, source):
+        result = self.send("Runtime.evaluate", expression=source)
+        if "exceptionDetails" in result:
+            raise BrowserError(f"a script: {result['exceptionDetails']}")
 
     def click(self, x, y):
         for kind in ("mousePressed", "mouseReleased"):
@@ -309,6 +318,9 @@ class Firefox(OverWebSocket, WebDriverInput, Browser):
         self.send("browsingContext.setViewport", context=self.context,
                   viewport={"width": VIEWPORT[0], "height": VIEWPORT[1]})
 
+    def before_every_page(self, source):
+        self.send("script.addPreloadScript", functionDeclaration=f"() => {{ {source} }}")
+
     @staticmethod
     def listening(port):
         try:
@@ -336,6 +348,12 @@ class Firefox(OverWebSocket, WebDriverInput, Browser):
         if result["type"] != "success":
             raise BrowserError(f"{expression}: {result['exceptionDetails']['text']}")
         return json.loads(result["result"]["value"])
+
+    def run_script(self, source):
+        result = self.send("script.evaluate", expression=source, target={"context": self.context},
+                           awaitPromise=False)
+        if result["type"] != "success":
+            raise BrowserError(f"a script: {result['exceptionDetails']['text']}")
 
     def perform(self, actions):
         self.send("input.performActions", context=self.context, actions=actions)
@@ -403,6 +421,9 @@ class WebKit(WebDriverInput, Browser):
     def evaluate(self, expression):
         return json.loads(self.request("POST", self.session + "/execute/sync",
                                        {"script": f"return {as_json(expression)};", "args": []}))
+
+    def run_script(self, source):
+        self.request("POST", self.session + "/execute/sync", {"script": source, "args": []})
 
     def perform(self, actions):
         self.request("POST", self.session + "/actions", {"actions": actions})

@@ -126,8 +126,7 @@ class PageTest(unittest.TestCase):
         """axe-core finds nothing against WCAG 2.2 A and AA."""
         if not browser.evaluate("typeof axe !== 'undefined'"):
             with open(AXE) as script:
-                browser.evaluate(f"(() => {{ (0, eval)({json.dumps(script.read())}); "
-                                 "return true; })()")
+                browser.run_script(script.read())
         violations = browser.evaluate(
             f"axe.run(document, {{ runOnly: {{ type: 'tag', values: {json.dumps(AXE_TAGS)} }} }})"
             ".then((results) => results.violations.map((violation) => "
@@ -321,6 +320,51 @@ class PageTest(unittest.TestCase):
             self.assertEqual(browser.evaluate(
                 "[document.getElementById('decimal').value, location.href]"),
                 ["0,75", server.address])
+
+    # The page runs on WebAssembly under its own policy (its meta element), with nothing
+    # refused. A school server's stricter policy, "default-src 'self'", forbids compiling
+    # WebAssembly, and a WebAssembly file can arrive broken: the JavaScript program takes
+    # over, with no word to the pupil and nothing of the first left in the page. What a policy
+    # refused is recorded from before the page's first script, where the engine's automation
+    # can run one there (not WebDriver's, WebKit's); the page's style, its service worker and
+    # its program show in every engine that they were let through.
+    def test_which_program_runs(self):
+        broken = tempfile.mkdtemp(prefix="page-test-broken-")
+        self.addCleanup(shutil.rmtree, broken)
+        shutil.copytree(PAGE, broken, dirs_exist_ok=True)
+        with open(os.path.join(broken, "dezimalbruch.wasm"), "r+b") as program:
+            program.truncate(1000)
+        fallback = "dezimalbruch-fallback.js"
+        for case, folder, policy, program, refused in (
+                ("the page's own policy", PAGE, None, "dezimalbruch.js", set()),
+                ("a server's default-src 'self'", PAGE, "default-src 'self'", fallback,
+                 {("script-src", "wasm-eval")}),
+                ("a broken WebAssembly file", broken, None, fallback, set())):
+            with (self.subTest(case),
+                  PageServer(folder, {"Content-Security-Policy": policy} if policy else {})
+                  as server):
+                browser = ENGINES[ENGINE]()
+                watched = hasattr(browser, "before_every_page")
+                if watched:
+                    browser.before_every_page(
+                        "window.refused = []; document.addEventListener("
+                        "'securitypolicyviolation', (event) => refused.push("
+                        "[event.effectiveDirective, event.blockedURI]));")
+                browser = self.open(server=server, browser=browser)
+                self.assertEqual(browser.evaluate("dezimalbruchPage.program"), program)
+                self.assertEqual(browser.evaluate(
+                    "[...document.scripts].map((script) => script.getAttribute('src'))"),
+                    ["page.js", program], "a program that failed to start stays in the page")
+                self.assertEqual(compute(browser, "0,75"), (["3", "4"], ["0,75 = 75/100 = 3/4"]))
+                self.assertTrue(browser.evaluate("document.getElementById('status').hidden"))
+                self.assertEqual(browser.evaluate("getComputedStyle(document.body).paddingTop"),
+                                 "16px")
+                browser.wait_until("navigator.serviceWorker.ready.then((ready) => "
+                                   "ready.active.state === 'activated')", "the service worker")
+                if watched:
+                    self.assertEqual({tuple(refusal) for refusal in browser.evaluate("refused")},
+                                     refused)
+                browser.close()
 
     # The keys a number pad lacks show on a touch screen alone: on a desktop they take no room
     # and no tab stop, and Tab leads from the input box to "berechnen". Only Chromium's

@@ -256,21 +256,44 @@ function takeUpdates() {
   }).catch((error) => console.error("Dezimalbruch:", error));
 }
 
-function loadScript(source) {
+// Runs a program's script; its factory gives the program once its runtime is ready. A
+// program that fails to start leaves nothing behind but its message in the console.
+function start(source) {
+  page.program = source;
+  const script = document.createElement("script");
+  script.src = source;
   return new Promise((resolve, reject) => {
-    const script = document.createElement("script");
-    script.src = source;
     script.onload = resolve;
     script.onerror = () => reject(new Error(`${source} could not be loaded`));
     document.head.append(script);
+  }).then(() => Dezimalbruch()).catch((error) => {
+    script.remove();
+    throw error;
   });
 }
 
-// WebAssembly where the browser has it; where not (Lockdown Mode, a locked-down browser),
-// the same program compiled to JavaScript, with the same results.
-page.program = typeof WebAssembly === "object" ? "dezimalbruch.js" : "dezimalbruch-fallback.js";
-loadScript(page.program)
-  .then(() => Dezimalbruch())
+// Whether the browser has WebAssembly (Lockdown Mode and locked-down browsers have none) and
+// may compile it here (a server's "default-src 'self'" forbids it): an empty module tells,
+// before the program's files are fetched for nothing.
+function compilesWebAssembly() {
+  try {
+    return new WebAssembly.Module(Uint8Array.of(0, 0x61, 0x73, 0x6d, 1, 0, 0, 0)) !== null;
+  } catch {
+    return false;
+  }
+}
+
+// WebAssembly where the browser may run it; where not, or where the WebAssembly program
+// fails to load or compile all the same, the same program compiled to JavaScript, with the
+// same results. Emscripten's runtime reports a failed compile by rejecting its factory's
+// promise.
+const fallback = "dezimalbruch-fallback.js";
+(compilesWebAssembly()
+  ? start("dezimalbruch.js").catch((error) => {
+    console.warn("Dezimalbruch: WebAssembly did not start, the JavaScript program runs:", error);
+    return start(fallback);
+  })
+  : start(fallback))
   .then((loaded) => {
     program = loaded;
     clearTimeout(slowLoading);
