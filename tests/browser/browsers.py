@@ -239,11 +239,6 @@ class Chromium(OverWebSocket, Browser):
         self.send("Input.dispatchKeyEvent", type="keyDown", **fields)
         self.send("Input.dispatchKeyEvent", type="keyUp", **fields)
 
-    def set_offline(self, offline):
-        self.send("Network.enable")
-        self.send("Network.emulateNetworkConditions", offline=offline, latency=0,
-                  downloadThroughput=-1, uploadThroughput=-1)
-
     def close(self):
         if getattr(self, "socket", None) is not None:
             self.socket.close()

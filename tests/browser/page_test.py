@@ -94,6 +94,15 @@ def wait_for_the_box_to_close(browser):
                        timeout=5)
 
 
+def without_webassembly():
+    """How the page runs without WebAssembly in this engine: the browser's options, and the
+    headers the server sends."""
+    return {"chromium": ({"webassembly": False}, {}),
+            "firefox": ({"extra_prefs": {"javascript.options.wasm": False}}, {}),
+            # WebKitGTK has no switch for WebAssembly; a server's policy forbids compiling it.
+            "webkit": ({}, {"Content-Security-Policy": "default-src 'self'"})}[ENGINE]
+
+
 def watch_clipboard(browser):
     """What the page hands to the clipboard, through the Clipboard API or the copy command."""
     browser.evaluate("""(window.copied = [],
@@ -510,15 +519,27 @@ class PageTest(unittest.TestCase):
             self.assertTrue(box["left"] >= 0 and box["right"] <= 320, f"{control} at {box}")
             self.assertTrue(box["width"] >= 24 and box["height"] >= 24, f"{control} at {box}")
 
-    # Once loaded, the page works offline.
+    # Once loaded, the page works offline, on the program it ran on: without WebAssembly, on
+    # the JavaScript program, which it fetched before the service worker was there to keep
+    # it. The server sends every file as to be checked again (no-cache), and then really
+    # stops: Chromium's emulated offline lets a reload pass by the service worker's cache.
     def test_offline(self):
-        self.chromium_only()
-        browser = self.open()
-        browser.evaluate("navigator.serviceWorker.ready.then(() => true)")
-        browser.set_offline(True)
-        browser.reload()
-        browser.wait_until(RUNNING, "the page to run offline", timeout=60)
-        self.assertEqual(compute(browser, "0,5"), (["1", "2"], ["0,5 = 5/10 = 1/2"]))
+        options, headers = without_webassembly()
+        for case, program, options, headers in (
+                ("WebAssembly", "dezimalbruch.js", {}, {}),
+                ("no WebAssembly", "dezimalbruch-fallback.js", options, headers)):
+            with (self.subTest(case),
+                  PageServer(PAGE, {"Cache-Control": "no-cache", **headers}) as server):
+                browser = self.open(server=server, **options)
+                self.assertEqual(browser.evaluate("dezimalbruchPage.program"), program)
+                browser.wait_until(f"caches.match({json.dumps(program)}).then(Boolean)",
+                                   f"the service worker to keep {program}")
+                server.stop()
+                browser.reload()
+                browser.wait_until(RUNNING, "the page to run offline", timeout=60)
+                self.assertEqual(browser.evaluate("dezimalbruchPage.program"), program)
+                self.assertEqual(compute(browser, "0,5"), (["1", "2"], ["0,5 = 5/10 = 1/2"]))
+                browser.close()
 
     # A new version on the server replaces the old one whole, with no file of the old one
     # left in use.

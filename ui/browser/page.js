@@ -235,12 +235,14 @@ keys.addEventListener("click", (event) => {
   input.focus();
 });
 
-// Once loaded, the page works offline too. A new version on the server is looked for, and
-// let take over, once this one runs whole.
+// Once loaded, the page works offline too, on the program it runs on. A new version on the
+// server is looked for, and let take over, once this one runs whole.
 function takeUpdates() {
   if (!("serviceWorker" in navigator)) {
     return;
   }
+  navigator.serviceWorker.ready.then((registration) =>
+    registration.active?.postMessage({ keep: page.program }));
   navigator.serviceWorker.register("service-worker.js").then((registration) => {
     const activate = (worker) => worker?.postMessage("activate");
     activate(registration.waiting);
