@@ -199,10 +199,14 @@ class PageTest(unittest.TestCase):
         browser.type("0")
         browser.press("Enter")
         self.assertEqual(browser.wait_until(BOX, "the dialog"), ["Dezimalbruch", "0 ist nicht."])
-        self.assertEqual(browser.evaluate(FRACTION), ["0", "1"])
-        self.assertEqual(browser.evaluate(HEARD), ["0 ist nicht.", "0 = 0/1"])
+        # As on the desktop, the fraction of 0 comes once the message is closed, and so does
+        # its summary: a live region outside a modal dialog is not spoken (Chromium's
+        # accessibility tree marks it ignored).
+        self.assertEqual(browser.evaluate(HEARD), ["0 ist nicht."])
         click_on(browser, "box-ok")
         wait_for_the_box_to_close(browser)
+        self.assertEqual(browser.evaluate(FRACTION), ["0", "1"])
+        self.assertEqual(browser.evaluate(HEARD), ["0 ist nicht.", "0 = 0/1"])
 
         browser.type("4/0")
         browser.press("Enter")

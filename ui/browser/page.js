@@ -89,20 +89,28 @@ function openBox(text, isError) {
   element("box-ok").focus();
 }
 
+// What waits for the box to be closed.
+let afterBox = null;
+
 // Once a box is closed, the next number can be typed at once.
 box.addEventListener("close", () => {
   input.focus();
   input.select();
+  afterBox?.();
+  afterBox = null;
 });
 
 function answer(text) {
   const opened = click(text);
-  // As on the desktop: "0 ist nicht." comes before the fraction of 0; a refusal leaves the
-  // result shown before.
   if (opened === MESSAGE || opened === ERROR) {
     openBox(textAt(program._dezimalbruch_box_text()), opened === ERROR);
   }
-  if (opened !== ERROR) {
+  // As on the desktop: "0 ist nicht." comes before the fraction of 0, which is shown and
+  // spoken once the message is closed (a live region outside a modal dialog is not spoken);
+  // a refusal leaves the result shown before.
+  if (opened === MESSAGE) {
+    afterBox = showResult;
+  } else if (opened !== ERROR) {
     showResult();
   }
 }
