@@ -6,7 +6,7 @@
 # Usage: tools/browser/page_size.sh PAGE_FOLDER [BUDGET]
 set -euo pipefail
 page=$1
-budget=${2:-153600}  # 150 KiB
+budget=${2:-100000}
 
 sizes() {
     local file=$1
