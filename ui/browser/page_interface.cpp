@@ -35,9 +35,9 @@ extern "C" {
 // U+066B), else 0, is read as another way to write it.
 EMSCRIPTEN_KEEPALIVE int dezimalbruch_click(const char* text, std::size_t length,
                                             std::uint32_t alsoSeparator) {
-    static_cast<void>(alsoSeparator);
     try {
-        answer::ClickAnswer answer = answer::ClickAnswer::To(std::string(text, length), U',');
+        answer::ClickAnswer answer = answer::ClickAnswer::To(std::string(text, length), U',',
+                                                             static_cast<char32_t>(alsoSeparator));
         boxText = answer.BoxText();
         const auto box = static_cast<int>(answer.OpensBox());
         if (answer.HasFraction()) {
