@@ -208,6 +208,13 @@ class TForm1Test : public QObject {
         QTest::newRow("no-break spaces and a minus sign")
             << QStringLiteral("\u22122\u00A01/2\u202F%") << "-1/40"
             << "Ergebnis: -2 1/2 % = -1/40";
+        QTest::newRow("an en dash and a fraction slash")
+            << QStringLiteral("\u20132\u00A03\u20444") << "-11/4"
+            << "Ergebnis: -2 3/4 = -11/4";
+        QTest::newRow("a division slash") << QStringLiteral("6\u22158") << "3/4"
+                                          << "Ergebnis: 6/8 = 3/4";
+        QTest::newRow("an en dash before a decimal") << QStringLiteral("\u20130,75") << "-3/4"
+                                                     << "Ergebnis: -0,75 = -3/4";
     }
     void pastedTextIsRead() {
         QFETCH(QString, pasted);
