@@ -98,7 +98,13 @@ class TForm1Test : public QObject {
         QTest::newRow("letters") << "abc" << ShownRefusalOf("abc");
         QTest::newRow("tab before the number") << "\t1"
                                                << "'[U+0009]1' ist kein gültiger Gleitkommawert.";
-        QTest::newRow("grouping dot") << "1.000,5" << ShownRefusalOf("1.000,5");
+        QTest::newRow("grouping dot")
+            << "1.000,5"
+            << "'1.000,5': Die Ziffern einer Zahl werden ohne Punkte getippt, also 1000,5.";
+        QTest::newRow("grouping blank")
+            << "1 000"
+            << "'1 000': Die Ziffern einer Zahl werden ohne Leerzeichen getippt, also 1000.";
+        QTest::newRow("point as a separator") << "1.5" << ShownRefusalOf("1.5");
         QTest::newRow("markup stays text")
             << "<b>x</b>"
             << "'<b>x</b>' ist kein Bruch. Ein Bruch wird so getippt: 3/4, eine gemischte Zahl so: "
