@@ -1,16 +1,22 @@
 // Random inputs, read as the slow reference reads them, and the Rechenweg of those accepted,
 // read back by the checker: every "=", every ggT,
 // the result, the mixed number, the rounding and its reason, whether a hint belongs, the
-// written division's steps and the lengths of the period.
+// written division's steps and the lengths of the period. Each line also as a screen reader
+// gets it.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "core/fraction_of_text.h"
 #include "fuzz/conversion_check.h"
 #include "fuzz/rechenweg_check.h"
+#include "words/rechenweg.h"
+#include "words/spoken_line.h"
+#include "words/spoken_problems.h"
 
 namespace {
 
@@ -19,8 +25,8 @@ class Typist {
     explicit Typist(std::uint32_t seed) : random_(seed) {}
 
     // Any form the box reads, blanks and a sign now and then, and what looks like one: digit
-    // groups typed with a blank. Now and then pasted, with look-alikes of the blank and the
-    // minus sign.
+    // groups typed with a blank. Now and then pasted, with look-alikes of the blank, the
+    // minus sign and the slash.
     std::string Number(char separator) {
         std::string text = Upto(4) == 0 ? " " : "";
         text += Upto(3) == 0 ? "-" : (Upto(12) == 0 ? "+" : "");
@@ -75,15 +81,20 @@ class Typist {
         }
     }
 
-    // Blanks as a no-break, narrow no-break or thin space, "-" as the minus sign.
+    // Blanks as a no-break, narrow no-break or thin space, "-" as the minus sign or the en
+    // dash, "/" as the fraction or the division slash.
     std::string Pasted(const std::string& text) {
         static const char* const kBlanks[] = {" ", "\u00A0", "\u202F", "\u2009"};
+        static const char* const kMinusSigns[] = {"-", "\u2212", "\u2013"};
+        static const char* const kSlashes[] = {"/", "\u2044", "\u2215"};
         std::string pasted;
         for (const char c : text) {
             if (c == ' ') {
                 pasted += kBlanks[Upto(3)];
-            } else if (c == '-' && Upto(1) == 0) {
-                pasted += "\u2212";
+            } else if (c == '-') {
+                pasted += kMinusSigns[Upto(2)];
+            } else if (c == '/') {
+                pasted += kSlashes[Upto(2)];
             } else {
                 pasted += c;
             }
@@ -174,6 +185,20 @@ class Typist {
     std::mt19937 random_;
 };
 
+// Every line, as a screen reader gets it on the page, which writes the comma.
+void ExpectSpokenClearly(const std::string& text) {
+    const core::Conversion conversion = core::ConvertText(text, U',');
+    std::vector<std::string> lines = words::RechenwegOf(conversion);
+    lines.push_back(words::SummaryOf(conversion));
+    for (const std::string& line : lines) {
+        const std::string spoken = words::SpokenLine(line);
+        for (const std::string& problem : spoken::ProblemsOf(line, spoken)) {
+            ADD_FAILURE() << '"' << text << "\": " << problem << ":\n  " << line << "\n  "
+                          << spoken;
+        }
+    }
+}
+
 TEST(RechenwegPropertyTest, RandomInputsHoldWhenReadBack) {
     constexpr int kAccepted = 6000;
     Typist typist(20261216);
@@ -185,6 +210,9 @@ TEST(RechenwegPropertyTest, RandomInputsHoldWhenReadBack) {
             << '"' << text << '"';
         const RechenwegCheck check = CheckRechenwegOfText(text, separator);
         ASSERT_EQ(check.problems, "") << '"' << text << '"';
+        if (check.accepted && separator == ',') {
+            ExpectSpokenClearly(text);
+        }
         accepted += check.accepted ? 1 : 0;
     }
     EXPECT_EQ(accepted, kAccepted);
