@@ -281,10 +281,42 @@ class PageTest(unittest.TestCase):
         self.assertIsNone(browser.evaluate(STEPS))
         self.assertEqual(browser.evaluate("document.activeElement.id"), "decimal")
 
-    def test_english_browser_reads_a_point(self):
-        browser = self.open("en-US")
-        self.assertEqual(compute(browser, "0.75"), (["3", "4"], ["0.75 = 75/100 = 3/4"]))
-        self.assertIn("0.1(6)", browser.evaluate("document.getElementById('hint').textContent"))
+    # The comma is the decimal separator in every region, and the examples under the box show
+    # it; where the browser's region writes another separator, that one is read as well.
+    def test_the_comma_in_every_region(self):
+        for language, own in (("en-US", "0.75"), ("de-CH", "0.75"), ("ar-EG", "0\u066b75")):
+            with self.subTest(language=language):
+                browser = self.open(language)
+                self.assertIn("0,75", browser.evaluate(
+                    "document.getElementById('hint').textContent"))
+                for text, fraction, summary in (
+                        ("0,75", ["3", "4"], "0,75 = 75/100 = 3/4"),
+                        ("0,1(6)", ["1", "6"], "0,1(6) = 15/90 = 1/6"),
+                        ("12,5 %", ["1", "8"], "12,5 % = 125/1000 = 1/8 = 0,125"),
+                        (own, ["3", "4"], "0,75 = 75/100 = 3/4")):
+                    self.assertEqual(compute(browser, text), (fraction, [summary]), text)
+                browser.close()
+
+    # Every character typed or pasted reaches the program, and a refusal quotes it: a NUL as
+    # the desktop writes it, a lone surrogate, which no UTF-8 holds, as U+FFFD. Such text is
+    # set as a paste sets it, with an input event.
+    def test_every_character_reaches_the_program(self):
+        browser = self.open()
+        for text, quoted in (("0,5\u00009", "0,5[U+0000]9"), ("1\u00002", "1[U+0000]2"),
+                             ("1\ud83d2", "1\ufffd2")):
+            with self.subTest(text=text):
+                self.assertTrue(browser.evaluate(f"""(() => {{
+                    const input = document.getElementById('decimal');
+                    input.focus();
+                    input.value = {json.dumps(text)};
+                    input.dispatchEvent(new InputEvent('input', {{ bubbles: true }}));
+                    return input.value === {json.dumps(text)}; }})()"""), "the box changed it")
+                browser.press("Enter")
+                self.assertEqual(browser.wait_until(BOX, "the dialog"),
+                                 ["Dezimalbruch", f"'{quoted}' ist kein gültiger Gleitkommawert."])
+                self.assertEqual(browser.evaluate(FRACTION), ["", ""])
+                browser.press("Escape")
+                wait_for_the_box_to_close(browser)
 
     # On a slow line the input box comes well before the program. The page says that it loads,
     # keeps what was typed, and answers the last Enter or click on "berechnen" once the

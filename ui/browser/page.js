@@ -24,13 +24,17 @@ const ERROR = 2;
 const page = { running: false, program: "" };
 window.dezimalbruchPage = page;
 
-// Numbers are typed as the browser's language writes them.
+// The page's decimal separator is the comma, in every region. Where the browser's region
+// writes another one ("." in en-US, en-GB and de-CH, U+066B in ar-EG), the program reads
+// that one as well.
+const COMMA = 0x2c;
 function decimalSeparatorOf(language) {
   const parts = new Intl.NumberFormat(language).formatToParts(1.5);
   const separator = parts.find((part) => part.type === "decimal")?.value ?? ".";
   return [...separator].length === 1 ? separator : ".";
 }
-const separator = decimalSeparatorOf(navigator.language).codePointAt(0);
+const regionalSeparator = decimalSeparatorOf(navigator.language).codePointAt(0);
+const alsoSeparator = regionalSeparator === COMMA ? 0 : regionalSeparator;
 
 let program = null;
 let hasResult = false;
@@ -38,13 +42,18 @@ let stepsOpener = null;
 
 const textAt = (pointer) => program.UTF8ToString(pointer);
 
-// The typed text goes to the program through its own memory, a megabyte as well as a digit.
+// The typed text goes to the program through its own memory, a megabyte as well as a digit,
+// as UTF-8 with its length, so that every character reaches it: a pasted NUL as well, which
+// the program quotes in its refusal. A lone surrogate, which no UTF-8 can hold, goes as
+// U+FFFD, one character for one.
+const encoder = new TextEncoder();
 function click(text) {
-  const size = program.lengthBytesUTF8(text) + 1;
+  // UTF-8 takes at most three bytes for one UTF-16 unit.
+  const size = Math.max(1, text.length * 3);
   const pointer = program._malloc(size);
-  program.stringToUTF8(text, pointer, size);
   try {
-    return program._dezimalbruch_click(pointer, separator);
+    const { written } = encoder.encodeInto(text, program.HEAPU8.subarray(pointer, pointer + size));
+    return program._dezimalbruch_click(pointer, written, alsoSeparator);
   } finally {
     program._free(pointer);
   }
@@ -310,7 +319,7 @@ const fallback = "dezimalbruch-fallback.js";
     if (summary.textContent === loading) {
       summary.textContent = "";
     }
-    element("hint").textContent = textAt(program._dezimalbruch_input_hint(separator));
+    element("hint").textContent = textAt(program._dezimalbruch_input_hint(COMMA));
     if (typedWhileLoading !== null) {
       answer(typedWhileLoading);
     }
