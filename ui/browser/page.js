@@ -295,8 +295,13 @@ function start(source) {
 // may compile it here (a server's "default-src 'self'" forbids it): an empty module tells,
 // before the program's files are fetched for nothing.
 function compilesWebAssembly() {
+  if (typeof WebAssembly !== "object") {
+    return false;
+  }
   try {
-    return new WebAssembly.Module(Uint8Array.of(0, 0x61, 0x73, 0x6d, 1, 0, 0, 0)) !== null;
+    // "\0asm", version 1.
+    new WebAssembly.Module(Uint8Array.of(0, 0x61, 0x73, 0x6d, 1, 0, 0, 0));
+    return true;
   } catch {
     return false;
   }
