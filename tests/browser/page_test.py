@@ -125,7 +125,8 @@ class PageTest(unittest.TestCase):
         started = time.monotonic()
         browser = browser or ENGINES[ENGINE](language=language, **options)
         self.addCleanup(browser.close)
-        browser.open((server or self.server).address, until="complete" if running else "interactive")
+        browser.open((server or self.server).address,
+                     until="complete" if running else "interactive")
         if running:
             browser.wait_until(RUNNING, "the page to run", timeout=60)
         self.started = started
