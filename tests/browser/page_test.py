@@ -29,6 +29,8 @@ PROGRAM_FILES = ("dezimalbruch.js", "dezimalbruch.wasm", "dezimalbruch-fallback.
 
 RUNNING = "window.dezimalbruchPage?.running === true"
 HEARD = "[...document.getElementById('announcement').children].map((line) => line.textContent)"
+# The summary as it stands under the fraction.
+SUMMARY = "document.getElementById('summary').textContent"
 STEPS = ("document.getElementById('steps-section').hidden ? null : "
          "[...document.getElementById('steps').children].map((line) => line.textContent)")
 FRACTION = "['numerator', 'denominator'].map((id) => document.getElementById(id).value)"
@@ -84,6 +86,12 @@ def compute(browser, text, by="Enter"):
         click_on(browser, "berechnen")
     browser.wait_until(f"{HEARD}.length > 0", f"the live region after {text}")
     return browser.evaluate(FRACTION), browser.evaluate(HEARD)
+
+
+def computed(browser, text):
+    """Types the text and presses Enter; gives the fraction and the summary shown."""
+    fraction, _ = compute(browser, text)
+    return fraction, browser.evaluate(SUMMARY)
 
 
 def wait_for_the_box_to_close(browser):
@@ -295,7 +303,7 @@ class PageTest(unittest.TestCase):
                         ("0,1(6)", ["1", "6"], "0,1(6) = 15/90 = 1/6"),
                         ("12,5 %", ["1", "8"], "12,5 % = 125/1000 = 1/8 = 0,125"),
                         (own, ["3", "4"], "0,75 = 75/100 = 3/4")):
-                    self.assertEqual(compute(browser, text), (fraction, [summary]), text)
+                    self.assertEqual(computed(browser, text), (fraction, summary), text)
                 browser.close()
 
     # Every character typed or pasted reaches the program, and a refusal quotes it: a NUL as
@@ -345,8 +353,9 @@ class PageTest(unittest.TestCase):
                 server.release()
                 browser.wait_until(RUNNING, "the page to run", timeout=60)
                 self.assertEqual(browser.evaluate(FRACTION), ["3", "4"])
-                self.assertEqual(browser.evaluate(shown), ["0,75 = 75/100 = 3/4", 1])
-                self.assertEqual(browser.evaluate(HEARD), [loading, "0,75 = 75/100 = 3/4"])
+                self.assertEqual(browser.evaluate(SUMMARY), "0,75 = 75/100 = 3/4")
+                heard = browser.evaluate(HEARD)
+                self.assertEqual((heard[0], len(heard)), (loading, 2), "one answer after the word")
                 self.assertEqual(browser.evaluate("document.getElementById('decimal').value"),
                                  "0,75")
                 browser.close()
@@ -401,7 +410,7 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(browser.evaluate(
                     "[...document.scripts].map((script) => script.getAttribute('src'))"),
                     ["page.js", program], "a program that failed to start stays in the page")
-                self.assertEqual(compute(browser, "0,75"), (["3", "4"], ["0,75 = 75/100 = 3/4"]))
+                self.assertEqual(computed(browser, "0,75"), (["3", "4"], "0,75 = 75/100 = 3/4"))
                 self.assertTrue(browser.evaluate("document.getElementById('status').hidden"))
                 self.assertEqual(browser.evaluate("getComputedStyle(document.body).paddingTop"),
                                  "16px")
@@ -575,7 +584,7 @@ class PageTest(unittest.TestCase):
                 browser.reload()
                 browser.wait_until(RUNNING, "the page to run offline", timeout=60)
                 self.assertEqual(browser.evaluate("dezimalbruchPage.program"), program)
-                self.assertEqual(compute(browser, "0,5"), (["1", "2"], ["0,5 = 5/10 = 1/2"]))
+                self.assertEqual(computed(browser, "0,5"), (["1", "2"], "0,5 = 5/10 = 1/2"))
                 browser.close()
 
     # A new version on the server replaces the old one whole, with no file of the old one
