@@ -380,4 +380,4 @@ class PageTest(unittest.TestCase):
 
 if __name__ == "__main__":
     print(f"the page in {version_of(ENGINE)}", flush=True)
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
