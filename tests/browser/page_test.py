@@ -276,6 +276,50 @@ class PageTest(unittest.TestCase):
             "Die Periode hat 10006 Ziffern, zu viele für die Zwischenablage.")
         self.assertFalse(browser.evaluate(disabled("copy-fraction")))
 
+    # Printed in dark mode, every text is dark on white: on the paper, and on the boxes'
+    # backgrounds where the printer prints them. Chromium alone emulates printing.
+    def test_prints_dark_on_white(self):
+        self.chromium_only()
+        browser = self.open()
+        compute(browser, "0,75")
+        click_on(browser, "rechenweg")
+        browser.wait_until(STEPS, "the steps")
+        browser.send("Emulation.setEmulatedMedia", media="print",
+                     features=[{"name": "prefers-color-scheme", "value": "dark"}])
+        contrasts = browser.evaluate("""(() => {
+            const rgb = (colour) => colour.match(/[\\d.]+/g).map(Number);
+            const luminance = (colour) => {
+              const [r, g, b] = rgb(colour).map((c) => c / 255)
+                .map((c) => c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
+              return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+            };
+            const ratio = (one, other) => {
+              const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
+              return (light + 0.05) / (dark + 0.05);
+            };
+            const background = (element) => {
+              for (; element; element = element.parentElement) {
+                const colour = getComputedStyle(element).backgroundColor;
+                if (rgb(colour)[3] !== 0) {
+                  return colour;
+                }
+              }
+              return 'rgb(255, 255, 255)';
+            };
+            return [...document.querySelectorAll(
+                '#decimal, #numerator, #denominator, .equals, #summary, h1, h2, #steps > p')]
+              .map((element) => {
+                const text = getComputedStyle(element).color;
+                return [element.id || element.className || element.localName,
+                        Math.min(ratio(text, background(element)),
+                                 ratio(text, 'rgb(255, 255, 255)'))];
+              });
+          })()""")
+        self.assertEqual(len(contrasts), 14)
+        for shown, contrast in contrasts:
+            with self.subTest(shown=shown):
+                self.assertGreaterEqual(contrast, 4.5)
+
     def chromium_only(self):
         if ENGINE != "chromium":
             self.skipTest("tested in chromium")
