@@ -320,6 +320,63 @@ class PageTest(unittest.TestCase):
             with self.subTest(shown=shown):
                 self.assertGreaterEqual(contrast, 4.5)
 
+    def at_width(self, browser, width):
+        """The viewport WIDTH CSS pixels wide: a phone's, or a 1280-pixel window's at 400 %."""
+        if ENGINE == "chromium":
+            browser.send("Emulation.setDeviceMetricsOverride", width=width, height=640,
+                         deviceScaleFactor=1, mobile=False)
+        else:
+            browser.send("browsingContext.setViewport", context=browser.context,
+                         viewport={"width": width, "height": 640})
+        browser.wait_until(f"innerWidth === {width}", f"a viewport {width} pixels wide")
+
+    def narrow_engines_only(self):
+        if ENGINE == "webkit":
+            self.skipTest("WebKitGTK's MiniBrowser has no window narrower than 447 pixels")
+
+    # On a narrow screen the fraction goes under the input box, which shows a long fraction
+    # whole; on a wider one they stay side by side. The dialog keeps a margin either way.
+    def test_the_input_box_shows_a_long_number_at_any_width(self):
+        self.narrow_engines_only()
+        browser = self.open()
+        typed = "-2147483647/2147483646"
+        where = ("(() => { const box = (id) => document.getElementById(id)"
+                 ".getBoundingClientRect(); const input = box('decimal'), "
+                 "equals = document.querySelector('.equals').getBoundingClientRect(), "
+                 "fraction = document.querySelector('.fraction').getBoundingClientRect(); "
+                 "return { under: fraction.top >= input.bottom, "
+                 "beside: fraction.left >= input.right && fraction.top < input.bottom, "
+                 "equalsBefore: equals.right <= fraction.left && "
+                 "equals.top < fraction.bottom && equals.bottom > fraction.top }; })()")
+        for width, fraction_is in ((320, "under"), (800, "beside")):
+            with self.subTest(width=width):
+                self.at_width(browser, width)
+                compute(browser, typed)
+                self.assertEqual(browser.evaluate(FRACTION), ["-2147483647", "2147483646"])
+                shown = browser.evaluate("(() => { const input = document.getElementById("
+                                         "'decimal'); return [input.value, input.scrollWidth, "
+                                         "input.clientWidth]; })()")
+                self.assertEqual(shown[0], typed)
+                self.assertLessEqual(shown[1], shown[2], "the input box hides part of it")
+                self.assertEqual(browser.evaluate(f"({where}).{fraction_is}"), True,
+                                 f"the fraction {fraction_is} the input box")
+                self.assertTrue(browser.evaluate(f"({where}).equalsBefore"),
+                                "\"=\" between the number and the fraction")
+                widths = browser.evaluate("[document.documentElement.scrollWidth, innerWidth]")
+                self.assertLessEqual(widths[0], widths[1], "the page scrolls sideways")
+
+                type_into_box(browser, "drei")
+                browser.press("Enter")
+                browser.wait_until(BOX, "the dialog")
+                dialog = browser.evaluate(
+                    "document.getElementById('box').getBoundingClientRect()")
+                if width == 320:
+                    self.assertAccessible(browser, "with the dialog at 320 pixels")
+                browser.press("Escape")
+                wait_for_the_box_to_close(browser)
+                self.assertGreaterEqual(dialog["left"], 8, "the dialog's left margin")
+                self.assertLessEqual(dialog["right"], width - 8, "the dialog's right margin")
+
     def chromium_only(self):
         if ENGINE != "chromium":
             self.skipTest("tested in chromium")
