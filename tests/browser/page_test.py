@@ -377,6 +377,52 @@ class PageTest(unittest.TestCase):
                 self.assertGreaterEqual(dialog["left"], 8, "the dialog's left margin")
                 self.assertLessEqual(dialog["right"], width - 8, "the dialog's right margin")
 
+    # Each copy button says what it did, beside itself and in the live region, for a moment:
+    # through the Clipboard API, and through the older copy command where a page has none.
+    def test_copying_says_so(self):
+        browser = self.open()
+        compute(browser, "1/7")
+        click_on(browser, "rechenweg")
+        steps = browser.wait_until(STEPS, "the steps")
+        # What copies, or refuses to; a page served over plain HTTP has no Clipboard API.
+        clipboards = {
+            "Clipboard API": "navigator.clipboard.writeText = async (text) => copied.push(text)",
+            "Clipboard API refusing":
+                "navigator.clipboard.writeText = async () => { throw new "
+                "DOMException('Write permission denied.', 'NotAllowedError'); }",
+            "copy command":
+                "Object.defineProperty(Navigator.prototype, 'clipboard', "
+                "{ get: () => undefined, configurable: true }), document.execCommand = () => "
+                "copied.push(document.activeElement.value) > 0",
+            "copy command refusing": "document.execCommand = () => false",
+        }
+        cases = [("copy-fraction", "Clipboard API", "kopiert", "1/7"),
+                 ("copy-decimal", "Clipboard API refusing", "Kopieren ging nicht.", None),
+                 ("copy-steps", "Clipboard API", "kopiert", "\n".join(steps)),
+                 ("copy-steps", "copy command", "kopiert", "\n".join(steps)),
+                 ("copy-decimal", "copy command refusing", "Kopieren ging nicht.", None),
+                 ("copy-decimal", "copy command", "kopiert", "0,(142857)")]
+        said_beside = ("(() => { const state = document.querySelector('.copy-state'); "
+                       "if (!state?.isConnected || !state.checkVisibility()) return null; "
+                       "const button = state.previousElementSibling.getBoundingClientRect(); "
+                       "const box = state.getBoundingClientRect(); "
+                       "return [state.previousElementSibling.id, state.textContent, "
+                       "box.left >= button.right && box.top < button.bottom && "
+                       "box.bottom > button.top && box.width > 0]; })()")
+        for button, clipboard, said, copied in cases:
+            with self.subTest(button=button, clipboard=clipboard):
+                browser.evaluate(f"(window.copied = [], {clipboards[clipboard]}, true)")
+                quiet(browser)
+                click_on(browser, button)
+                self.assertEqual(browser.wait_until(f"{HEARD}.length > 0 && {HEARD}",
+                                                    "the live region after copying"), [said])
+                self.assertEqual(browser.evaluate(said_beside), [button, said, True])
+                self.assertEqual(browser.evaluate("copied"), [copied] if copied else [])
+                if button == "copy-steps" and said == "kopiert":
+                    self.assertAccessible(browser, f"after a copy ({clipboard})")
+        browser.wait_until("!document.querySelector('.copy-state')?.isConnected",
+                           "the word beside the button to go", timeout=10)
+
     def chromium_only(self):
         if ENGINE != "chromium":
             self.skipTest("tested in chromium")

@@ -16,6 +16,9 @@ const decimalReason = element("decimal-reason");
 const stepsSection = element("steps-section");
 const steps = element("steps");
 const box = element("box");
+const copyState = document.createElement("span");
+copyState.className = "copy-state";
+let copyStateTimer = 0;
 
 // The boxes a click opens, as the program numbers them.
 const MESSAGE = 1;
@@ -67,6 +70,7 @@ function announce(text) {
 
 function showResult() {
   hasResult = true;
+  copyState.remove();
   numerator.value = String(program._dezimalbruch_numerator());
   denominator.value = String(program._dezimalbruch_denominator());
   const said = textAt(program._dezimalbruch_summary());
@@ -151,14 +155,29 @@ document.addEventListener("keydown", (event) => {
   }
 });
 
+// What a copy did, said beside the button that copied and in the live region for a few
+// seconds: a word that stayed would be taken for the next copy's.
+function tellCopied(button, copied) {
+  const said = copied ? "kopiert" : "Kopieren ging nicht.";
+  copyState.textContent = said;
+  copyState.classList.toggle("failed", !copied);
+  button.after(copyState);
+  announce(said);
+  clearTimeout(copyStateTimer);
+  copyStateTimer = setTimeout(() => copyState.remove(), 4000);
+}
+
 // Within the tap, where the browser lets a page write to the clipboard. Served over plain
 // HTTP a page has no Clipboard API, and the older copy command steps in.
-function copy(text) {
+function copy(text, button) {
   if (!text) {
     return;
   }
   if (navigator.clipboard) {
-    navigator.clipboard.writeText(text).catch((error) => console.error("Dezimalbruch:", error));
+    navigator.clipboard.writeText(text).then(() => tellCopied(button, true), (error) => {
+      console.error("Dezimalbruch:", error);
+      tellCopied(button, false);
+    });
     return;
   }
   const focused = document.activeElement;
@@ -166,14 +185,21 @@ function copy(text) {
   field.value = text;
   document.body.append(field);
   field.select();
-  document.execCommand("copy");
+  let copied = false;
+  try {
+    copied = document.execCommand("copy");
+  } catch (error) {
+    console.error("Dezimalbruch:", error);
+  }
   field.remove();
   focused?.focus();
+  tellCopied(button, copied);
 }
 
-copyFraction.addEventListener("click", () => copy(textAt(program._dezimalbruch_fraction_to_copy())));
-copyDecimal.addEventListener("click", () => copy(textAt(program._dezimalbruch_decimal_to_copy())));
-element("copy-steps").addEventListener("click", () => copy(textAt(program._dezimalbruch_rechenweg())));
+const copyOnClick = (button, text) => button.addEventListener("click", () => copy(text(), button));
+copyOnClick(copyFraction, () => textAt(program._dezimalbruch_fraction_to_copy()));
+copyOnClick(copyDecimal, () => textAt(program._dezimalbruch_decimal_to_copy()));
+copyOnClick(element("copy-steps"), () => textAt(program._dezimalbruch_rechenweg()));
 
 // A phone's number pad lacks these characters; on a touch screen the page offers them. A
 // key keeps the focus in the input box, so that the on-screen keyboard stays up.
