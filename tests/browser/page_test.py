@@ -423,6 +423,60 @@ class PageTest(unittest.TestCase):
         browser.wait_until("!document.querySelector('.copy-state')?.isConnected",
                            "the word beside the button to go", timeout=10)
 
+    # A line of the steps breaks between words: a number, its period in parentheses and its
+    # percent sign stay on one line, unless the number alone is wider than the line.
+    def test_steps_break_between_words(self):
+        self.narrow_engines_only()
+        browser = self.open()
+        number = r"[-−]?\d[\d…]*(?:,[\d…]*)?(?:\([\d…]+\)?)?(?:E[-+]?\d+)?"
+        whole = rf"(?:\d+ (?=\d+/\d))?{number}(?:/{number})?(?: [%‰])?|\S [%‰]"
+        broken = """((pattern) => {
+            const broken = [];
+            for (const line of document.querySelectorAll('#steps > p')) {
+              const nodes = [];
+              let text = '';
+              const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+              for (let node; (node = walker.nextNode());) {
+                nodes.push([node, text.length]);
+                text += node.data;
+              }
+              const style = getComputedStyle(line);
+              const room = line.clientWidth - parseFloat(style.paddingLeft);
+              for (const match of text.matchAll(new RegExp(pattern, 'gu'))) {
+                const start = match.index, end = start + match[0].length;
+                const boxes = [];
+                for (const [node, at] of nodes) {
+                  const from = Math.max(start, at), to = Math.min(end, at + node.data.length);
+                  if (from < to) {
+                    const range = document.createRange();
+                    range.setStart(node, from - at);
+                    range.setEnd(node, to - at);
+                    boxes.push(...[...range.getClientRects()].filter((box) => box.width > 0));
+                  }
+                }
+                const lines = new Set(boxes.map((box) => Math.round(box.bottom))).size;
+                const width = boxes.reduce((sum, box) => sum + box.width, 0);
+                if (lines > 1 && width <= room) {
+                  broken.push([match[0], text]);
+                }
+              }
+            }
+            return broken;
+          })(PATTERN)""".replace("PATTERN", json.dumps(whole))
+        # At 320 pixels, and at every 8 up to 480, so that some line ends at each such place.
+        for text in ("1/7", "0,1(6)", "2,75", "-2147483647/2147483646", "2 1/2 %", "12,5 %",
+                     "1,5E-7", "123456789012345,5E-7", "2 ‰", "0,12345678901234567890123456789",
+                     "1234567890" * 4 + "/" + "2469135780" * 4):
+            compute(browser, text)
+            click_on(browser, "rechenweg")
+            browser.wait_until(STEPS, "the steps")
+            for width in range(320, 481, 8):
+                with self.subTest(text=text, width=width):
+                    self.at_width(browser, width)
+                    self.assertEqual(browser.evaluate(broken), [])
+                    widths = browser.evaluate("[document.documentElement.scrollWidth, innerWidth]")
+                    self.assertLessEqual(widths[0], widths[1], "the page scrolls sideways")
+
     def chromium_only(self):
         if ENGINE != "chromium":
             self.skipTest("tested in chromium")

@@ -116,9 +116,29 @@ element("form").addEventListener("submit", (event) => {
   }
 });
 
+// Where browsers break a line of the steps inside a number: between its comma and its period,
+// "14,(285714)"; after the "…" of shortened digits; inside an exponent, "1,5E-7"; before its
+// percent sign; inside a mixed number. Each such pair is kept in a span that does not wrap,
+// the text itself as the steps write it; a number longer than the line still breaks elsewhere.
+const UNBREAKABLE = /,\(|…\d|(?<=\dE)[-+]\d| [%‰]|(?<=(?:^|\s)\d*)\d \d(?=\d*\/\d)/gu;
+
+function shownStep(text) {
+  const line = document.createElement("p");
+  let from = 0;
+  for (const match of text.matchAll(UNBREAKABLE)) {
+    const whole = document.createElement("span");
+    whole.className = "whole";
+    whole.textContent = match[0];
+    line.append(text.slice(from, match.index), whole);
+    from = match.index + match[0].length;
+  }
+  line.append(text.slice(from));
+  return line;
+}
+
 function fillSteps() {
   const lines = textAt(program._dezimalbruch_rechenweg()).split("\n");
-  steps.replaceChildren(...lines.map(paragraph));
+  steps.replaceChildren(...lines.map(shownStep));
 }
 
 function showSteps() {
