@@ -45,12 +45,28 @@ std::string ShortenedInTheMiddle(std::string_view quote) {
     return shortened;
 }
 
+// The also-separator where the text is written with it: where it holds no decimal separator
+// and holds the also-separator. A text with the separator keeps its other characters as
+// they are, so that "1.000,5" meets the refusal of digit groups.
+char32_t SeparatorOf(std::string_view text, char32_t decimalSeparator, char32_t alsoSeparator) {
+    if (alsoSeparator == 0 || alsoSeparator == decimalSeparator ||
+        text.find(reading::EncodeUtf8(decimalSeparator)) != std::string_view::npos ||
+        text.find(reading::EncodeUtf8(alsoSeparator)) == std::string_view::npos) {
+        return decimalSeparator;
+    }
+    return alsoSeparator;
+}
+
 }  // namespace
 
-ClickAnswer ClickAnswer::To(std::string text, char32_t decimalSeparator) {
-    ClickAnswer answer(std::move(text), decimalSeparator);
+// The fraction and a refusal come from the text as typed, read under the separator it is
+// written with, so that a refusal quotes what the pupil typed: reading one separator in
+// place of another changes no number.
+ClickAnswer ClickAnswer::To(std::string text, char32_t decimalSeparator, char32_t alsoSeparator) {
+    const char32_t textSeparator = SeparatorOf(text, decimalSeparator, alsoSeparator);
+    ClickAnswer answer(std::move(text), decimalSeparator, textSeparator);
     try {
-        answer.fraction_ = core::FractionOfText(answer.text_, decimalSeparator);
+        answer.fraction_ = core::FractionOfText(answer.text_, textSeparator);
         answer.box_ = answer.fraction_.zeroInput ? Box::kMessage : Box::kNone;
     } catch (const reading::Exception& error) {
         answer.box_ = Box::kError;
@@ -76,10 +92,30 @@ std::string ClickAnswer::BoxText() const {
     return WithClosingFullStop(std::move(text));
 }
 
+std::string ClickAnswer::WrittenText() const {
+    if (textSeparator_ == decimalSeparator_) {
+        return text_;
+    }
+    const std::string typed = reading::EncodeUtf8(textSeparator_);
+    const std::string written = reading::EncodeUtf8(decimalSeparator_);
+    std::string text;
+    text.reserve(text_.size());
+    for (std::size_t at = 0; at < text_.size();) {
+        if (std::string_view(text_).substr(at).starts_with(typed)) {
+            text += written;
+            at += typed.size();
+        } else {
+            text += text_[at++];
+        }
+    }
+    return text;
+}
+
 const std::string& ClickAnswer::Summary() const {
     if (!summary_) {
-        summary_ = HasFraction() ? words::SummaryOf(core::ConvertText(text_, decimalSeparator_))
-                                 : std::string();
+        summary_ = HasFraction()
+                       ? words::SummaryOf(core::ConvertText(WrittenText(), decimalSeparator_))
+                       : std::string();
     }
     return *summary_;
 }
@@ -88,7 +124,7 @@ std::vector<std::string> ClickAnswer::RechenwegLines() const {
     if (!HasFraction()) {
         return {};
     }
-    return words::RechenwegOf(core::ConvertText(text_, decimalSeparator_));
+    return words::RechenwegOf(core::ConvertText(WrittenText(), decimalSeparator_));
 }
 
 std::string ClickAnswer::RechenwegText() const {

@@ -21,7 +21,11 @@ class ClickAnswer {
   public:
     // The answer to the input box's text (UTF-8) under the user's decimal separator. The
     // tool's own errors become the answer's box; anything else (out of memory) is thrown.
-    static ClickAnswer To(std::string text, char32_t decimalSeparator);
+    // alsoSeparator, where not 0, is another way to write the separator: a text without the
+    // separator is read with each alsoSeparator in its place (the page reads the comma in
+    // every region, and a region's own separator too). Its summary and steps then write the
+    // separator; a refusal quotes the text as typed.
+    static ClickAnswer To(std::string text, char32_t decimalSeparator, char32_t alsoSeparator = 0);
 
     Box OpensBox() const { return box_; }
     // The error a refused text met, as thrown: the desktop shortens its quote to the width
@@ -50,14 +54,20 @@ class ClickAnswer {
     std::string DecimalToCopy() const;
 
   private:
-    ClickAnswer(std::string text, char32_t decimalSeparator)
-        : text_(std::move(text)), decimalSeparator_(decimalSeparator) {}
+    ClickAnswer(std::string text, char32_t decimalSeparator, char32_t textSeparator)
+        : text_(std::move(text)),
+          decimalSeparator_(decimalSeparator),
+          textSeparator_(textSeparator) {}
 
+    // The text that the summary and the steps echo: written with the decimal separator.
+    std::string WrittenText() const;
     // Computed once: for the longest periods it takes as long as the click itself.
     std::uint64_t PeriodLength() const;
 
     std::string text_;
     char32_t decimalSeparator_;
+    // The separator the text is written with: the decimal separator or the also-separator.
+    char32_t textSeparator_;
     Box box_ = Box::kNone;
     std::optional<reading::Exception> refusal_;
     core::FractionResult fraction_;

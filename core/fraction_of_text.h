@@ -17,14 +17,14 @@ struct Conversion {
     reading::TypedNumber number;
     Decimal held;  // a plain number as the single that ComputeFraction holds, its sign aside
     FractionResult fraction;
-    // Where the typed text held pasted look-alikes of a blank or a minus sign, the text with
-    // them replaced, which text and number view. Shared, so that a moved or copied
+    // Where the typed text held pasted look-alikes of a blank, a minus sign or a slash, the
+    // text with them replaced, which text and number view. Shared, so that a moved or copied
     // conversion still views it.
     std::shared_ptr<const std::string> replacedText;
 };
 
 // What a click computes from the input box's text (UTF-8) under the user's decimal
-// separator: the text, its pasted look-alikes of a blank or a minus sign replaced
+// separator: the text, its pasted look-alikes of a blank, a minus sign or a slash replaced
 // (reading::WithPastedCharactersReplaced), is read once, by reading::ReadNumber, into the
 // number it spells, then converted. A plain decimal is rounded to extended and converted by
 // ComputeFraction, so it keeps that road's results and errors: EConvertError for text that is no

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "reading/characters.h"
+#include "reading/digit_groups.h"
 #include "reading/number_scanner.h"
 
 namespace reading {
@@ -11,20 +11,20 @@ namespace {
 // A text longer than this is not written out a second time as the way to type it.
 constexpr std::size_t kLongestSuggestion = 40;
 
-}  // namespace
-
-std::string WithoutDigitGroups(std::string_view text) {
-    std::string joined;
-    joined.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ' && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) &&
-            IsDigit(text[i + 1])) {
-            continue;
-        }
-        joined += text[i];
+// Digit groups refused with the number they meant, marks being what separates them.
+EConvertError GroupsRefusal(std::string_view text, std::string_view marks,
+                            const std::string& meant) {
+    std::string after = "': Die Ziffern einer Zahl werden ohne ";
+    after += marks;
+    after += " getippt";
+    if (meant.size() <= kLongestSuggestion) {
+        after += ", also ";
+        after += meant;
     }
-    return joined;
+    return EConvertError::Quoting("'", text, after);
 }
+
+}  // namespace
 
 EConvertError FormRefusal(FormFault fault, std::string_view text) {
     switch (fault) {
@@ -37,15 +37,11 @@ EConvertError FormRefusal(FormFault fault, std::string_view text) {
         case FormFault::kWholeTerms:
             return EConvertError::Quoting(
                 "'", text, "' ist kein Bruch: Zähler und Nenner müssen ganze Zahlen sein");
-        case FormFault::kDigitGroups: {
-            const std::string meant = WithoutDigitGroups(WithoutBlanksAround(text));
-            std::string after = "': Die Ziffern einer Zahl werden ohne Leerzeichen getippt";
-            if (meant.size() <= kLongestSuggestion) {
-                after += ", also ";
-                after += meant;
-            }
-            return EConvertError::Quoting("'", text, after);
-        }
+        case FormFault::kDigitGroups:
+            return GroupsRefusal(text, "Leerzeichen",
+                                 WithoutDigitGroups(WithoutBlanksAround(text)));
+        case FormFault::kPointGroups:
+            return GroupsRefusal(text, "Punkte", WithoutGroupPoints(WithoutBlanksAround(text)));
         case FormFault::kImproperFraction:
             return EConvertError::Quoting(
                 "'", text,

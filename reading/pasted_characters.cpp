@@ -13,11 +13,14 @@ struct Replacement {
     char typed;
 };
 
-constexpr std::array<Replacement, 4> kReplacements = {{
+constexpr std::array<Replacement, 7> kReplacements = {{
     {"\u00A0", ' '},
     {"\u202F", ' '},
     {"\u2009", ' '},
     {"\u2212", '-'},
+    {"\u2013", '-'},
+    {"\u2044", '/'},
+    {"\u2215", '/'},
 }};
 
 // Whether the text has a first byte of a replaced character: one without needs no closer

@@ -8,10 +8,12 @@ namespace reading {
 
 // The characters that text pasted from pages and documents brings in place of the ones a
 // number is typed with: the no-break space (U+00A0), the narrow no-break space (U+202F,
-// which German typesetting puts before "%") and the thin space (U+2009) for a blank, and
-// the minus sign (U+2212, which the Rechenweg itself writes) for "-". The text with each of
-// them replaced, or nothing where it holds none, so that typed text is never copied. A
-// character that is the decimal separator (UTF-8) keeps that meaning.
+// which German typesetting puts before "%") and the thin space (U+2009) for a blank; the
+// minus sign (U+2212, which the Rechenweg itself writes) and the en dash (U+2013, which word
+// processors make of a typed "-") for "-"; the fraction slash (U+2044) and the division
+// slash (U+2215) for "/". The text with each of them replaced, or nothing where it holds
+// none, so that typed text is never copied. A character that is the decimal separator
+// (UTF-8) keeps that meaning.
 std::optional<std::string> WithPastedCharactersReplaced(std::string_view utf8Text,
                                                         std::string_view separator);
 

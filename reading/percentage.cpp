@@ -1,5 +1,6 @@
 #include "reading/percentage.h"
 
+#include "reading/digit_groups.h"
 #include "reading/exceptions.h"
 #include "reading/form_refusals.h"
 #include "reading/number_scanner.h"
@@ -39,8 +40,8 @@ std::optional<Percentage> ReadPercentage(std::string_view utf8Text, std::string_
     try {
         percentage.number = ReadPlainDecimal(number, separator);
     } catch (const EConvertError&) {
-        if (IsDigitGroups(number)) {
-            throw FormRefusal(FormFault::kDigitGroups, utf8Text);
+        if (const std::optional<FormFault> groups = DigitGroupsFault(number, separator)) {
+            throw FormRefusal(*groups, utf8Text);
         }
         throw FormRefusal(percentage.perMille ? FormFault::kNoPerMille : FormFault::kNoPercentage,
                           utf8Text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "reading/digit_groups.h"
 #include "reading/form_refusals.h"
 #include "reading/number_scanner.h"
 #include "reading/repeating_decimal.h"
@@ -60,25 +61,6 @@ FormFault FaultOf(std::string_view text, std::string_view separator) {
 }
 
 }  // namespace
-
-bool IsDigitGroups(std::string_view text) {
-    text = WithoutBlanksAround(text);
-    if (text.starts_with('-') || text.starts_with('+')) {
-        text.remove_prefix(1);
-    }
-    const std::size_t lead = std::min(text.find_first_not_of("0123456789"), text.size());
-    if (lead == 0 || lead > 3) {
-        return false;
-    }
-    std::size_t at = lead;
-    std::size_t groups = 0;
-    while (at + 4 <= text.size() && text[at] == ' ' && IsDigit(text[at + 1]) &&
-           IsDigit(text[at + 2]) && IsDigit(text[at + 3])) {
-        at += 4;
-        ++groups;
-    }
-    return groups > 0 && (at == text.size() || (!IsDigit(text[at]) && text[at] != ' '));
-}
 
 TypedFraction ReadTypedFraction(std::string_view number, std::string_view separator,
                                 std::string_view quoted) {

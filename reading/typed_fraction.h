@@ -27,8 +27,4 @@ struct TypedFraction {
 TypedFraction ReadTypedFraction(std::string_view number, std::string_view separator,
                                 std::string_view quoted);
 
-// Whether the text (its blanks around and a sign aside) is digit groups with a blank
-// between them, "10 000", perhaps with a decimal part after them: "1 000,5".
-bool IsDigitGroups(std::string_view text);
-
 }  // namespace reading

@@ -3,6 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "reading/digit_groups.h"
+#include "reading/form_refusals.h"
+
 namespace reading {
 
 TypedNumber ReadNumber(std::string_view utf8Text, std::string_view separator) {
@@ -18,7 +21,14 @@ TypedNumber ReadNumber(std::string_view utf8Text, std::string_view separator) {
     if (std::optional<RepeatingDecimal> repeating = ReadRepeatingDecimal(utf8Text, separator)) {
         return std::move(*repeating);
     }
-    return ReadPlainDecimal(utf8Text, separator);
+    try {
+        return ReadPlainDecimal(utf8Text, separator);
+    } catch (const EConvertError&) {
+        if (const std::optional<FormFault> groups = DigitGroupsFault(utf8Text, separator)) {
+            throw FormRefusal(*groups, utf8Text);
+        }
+        throw;
+    }
 }
 
 }  // namespace reading

@@ -18,7 +18,8 @@ using TypedNumber = std::variant<PlainDecimal, RepeatingDecimal, TypedFraction, 
 // mark the others never have ("%" or "‰" at the end, "/", a repeating block), so the
 // readers never compete; a percentage's number may be any of the others. Throws
 // EConvertError, quoting the text, for text that is no number: a plain decimal's message
-// for text without a form's mark, and one that says what is wrong for text with one.
+// for text without a form's mark, and one that says what is wrong for text with one or for
+// a number typed in digit groups ("1 000", "1.000,5").
 TypedNumber ReadNumber(std::string_view utf8Text, std::string_view separator);
 
 }  // namespace reading

@@ -27,6 +27,9 @@ run_suite() {
 stage "checking that the sources follow .clang-format"
 tools/check_format.sh
 
+stage "checking that each layer includes only the layers below it (layers.txt)"
+tools/check_layers.py
+
 stage "fuzzing the text conversion for a minute"
 tools/fuzz.sh 58  # libFuzzer overshoots by a second or so
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -21,13 +22,20 @@ struct Shown {
     const char* summary;  // empty for a refusal, which keeps the window as it was
     const char* fractionToCopy;
     const char* decimalToCopy;
+    // The page's region's own separator, read as another way to write the separator.
+    char32_t alsoSeparator = 0;
 };
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << '"' << shown.text << '"';
+}
 
 class ClickAnswerTest : public testing::TestWithParam<Shown> {};
 
 TEST_P(ClickAnswerTest, ShowsWhatTheWindowShows) {
     const Shown& expected = GetParam();
-    const ClickAnswer answer = ClickAnswer::To(expected.text, expected.separator);
+    const ClickAnswer answer =
+        ClickAnswer::To(expected.text, expected.separator, expected.alsoSeparator);
     EXPECT_EQ(answer.OpensBox(), expected.box);
     EXPECT_EQ(answer.BoxText(), expected.boxText);
     EXPECT_EQ(answer.HasFraction(), expected.box != Box::kError);
@@ -53,7 +61,41 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"zero_denominator", "4/0", U',', Box::kError, "Durch 0 kann man nicht teilen.", "",
               "", ""},
         Shown{"comma_under_a_point", "0,75", U'.', Box::kError,
-              "'0,75' ist kein gültiger Gleitkommawert.", "", "", ""}),
+              "'0,75' ist kein gültiger Gleitkommawert.", "", "", ""},
+        // The page: the comma in every region, and the region's own separator as well,
+        // written as the comma in what the page shows.
+        Shown{"page_point", "0.75", U',', Box::kNone, "", "0,75 = 75/100 = 3/4", "3/4", "0,75",
+              U'.'},
+        Shown{"page_point_period", "0.1(6)", U',', Box::kNone, "", "0,1(6) = 15/90 = 1/6", "1/6",
+              "0,1(6)", U'.'},
+        Shown{"page_point_percent", "12.5 %", U',', Box::kNone, "",
+              "12,5 % = 125/1000 = 1/8 = 0,125", "1/8", "0,125", U'.'},
+        Shown{"page_arabic", "0\u066B75", U',', Box::kNone, "", "0,75 = 75/100 = 3/4", "3/4",
+              "0,75", U'\u066B'},
+        Shown{"page_arabic_percent", "12\u066B5 %", U',', Box::kNone, "",
+              "12,5 % = 125/1000 = 1/8 = 0,125", "1/8", "0,125", U'\u066B'},
+        Shown{"page_arabic_refusal", "1\u066B2\u066B3", U',', Box::kError,
+              "'1\u066B2\u066B3' ist kein gültiger Gleitkommawert.", "", "", "", U'\u066B'},
+        Shown{"page_comma_under_a_point_region", "0,75", U',', Box::kNone, "",
+              "0,75 = 75/100 = 3/4", "3/4", "0,75", U'.'},
+        Shown{"page_comma_period", "0,1(6)", U',', Box::kNone, "", "0,1(6) = 15/90 = 1/6", "1/6",
+              "0,1(6)", U'.'},
+        Shown{"page_comma_percent", "12,5 %", U',', Box::kNone, "",
+              "12,5 % = 125/1000 = 1/8 = 0,125", "1/8", "0,125", U'.'},
+        Shown{"page_refusal_quotes_the_points", "1.2.3", U',', Box::kError,
+              "'1.2.3' ist kein gültiger Gleitkommawert.", "", "", "", U'.'},
+        Shown{"page_points_beside_a_comma", "0.5,5", U',', Box::kError,
+              "'0.5,5' ist kein gültiger Gleitkommawert.", "", "", "", U'.'},
+        Shown{"page_point_groups_beside_a_comma", "1.000,5", U',', Box::kError,
+              "'1.000,5': Die Ziffern einer Zahl werden ohne Punkte getippt, also 1000,5.", "", "",
+              "", U'.'},
+        Shown{"page_point_groups_under_a_point_region", "1.000.000", U',', Box::kError,
+              "'1.000.000' ist kein gültiger Gleitkommawert.", "", "", "", U'.'},
+        Shown{"page_point_groups_under_a_comma_region", "1.000.000", U',', Box::kError,
+              "'1.000.000': Die Ziffern einer Zahl werden ohne Punkte getippt, also 1000000.", "",
+              "", ""},
+        Shown{"desktop_reads_its_separator_alone", "0.75", U',', Box::kError,
+              "'0.75' ist kein gültiger Gleitkommawert.", "", "", ""}),
     [](const testing::TestParamInfo<Shown>& info) { return std::string(info.param.name); });
 
 // A period longer than the clipboard takes is not offered, and the answer says why.
@@ -109,6 +151,14 @@ TEST(ClickAnswerStepsTest, TheRechenwegEndsWithTheDecimalAndThePercentage) {
               static_cast<std::ptrdiff_t>(lines.size()));
     EXPECT_TRUE(text.starts_with(lines.front() + '\n'));
     EXPECT_TRUE(text.ends_with('\n' + lines.back()));
+}
+
+// The page's steps write the separator where the text was typed with its region's.
+TEST(ClickAnswerStepsTest, WriteTheSeparatorForTheRegionsOwn) {
+    const std::vector<std::string> lines = ClickAnswer::To("0.75", U',', U'.').RechenwegLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "0,75 hat 2 Nachkommastellen, also ist der Nenner 100:");
+    EXPECT_EQ(lines, ClickAnswer::To("0,75", U',').RechenwegLines());
 }
 
 TEST(InputHintTest, WritesItsExamplesWithTheSeparator) {

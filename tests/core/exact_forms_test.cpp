@@ -85,7 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"thin_space_in_a_mixed_number", "2\u20093/4", 11, 4},
         ExactCase{"no_break_space_in_a_mixed_number", "2\u00A03/4", 11, 4},
         ExactCase{"minus_sign", "\u22123/4", -3, 4},
-        ExactCase{"minus_sign_of_a_percentage", "\u221212,5\u202F%", -1, 8}),
+        ExactCase{"minus_sign_of_a_percentage", "\u221212,5\u202F%", -1, 8},
+        ExactCase{"fraction_slash", "3\u20448", 3, 8},
+        ExactCase{"division_slash", "6\u22158", 3, 4},
+        ExactCase{"en_dash_before_a_fraction", "\u20133\u20448", -3, 8},
+        ExactCase{"en_dash_before_a_mixed_number", "\u20132\u00A01\u20444", -9, 4},
+        ExactCase{"percent_of_a_fraction_with_a_division_slash", "1\u22152 %", 1, 200},
+        ExactCase{"en_dash_before_a_percentage", "\u201312,5 %", -1, 8}),
     [](const testing::TestParamInfo<ExactCase>& info) { return std::string(info.param.name); });
 
 // Text with a form's mark that is no such form: each refusal says what is wrong, quoting the
@@ -163,7 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedForm{"5 \u2030 %", "'5 \u2030 %" + kNoPercentage},
         RefusedForm{"abc \u2030", "'abc \u2030': Vor dem Promillezeichen steht keine Zahl"},
         RefusedForm{"2 5/4 %", "'2 5/4 %" + kImproper},
-        RefusedForm{"1 000/3 %", "'1 000/3 %" + kGroups + ", also 1000/3 %"}),
+        RefusedForm{"1 000/3 %", "'1 000/3 %" + kGroups + ", also 1000/3 %"},
+        RefusedForm{"1\u20443\u22154",
+                    "'1/3/4' ist kein Bruch: Ein Bruch hat genau einen Bruchstrich"},
+        RefusedForm{"5\u2044\u20133", "'5/-3" + kSign},
+        RefusedForm{"1\u00A0000\u20443", "'1 000/3" + kGroups + ", also 1000/3"}),
     [](const testing::TestParamInfo<RefusedForm>& info) {
         return "row_" + std::to_string(info.index);
     });

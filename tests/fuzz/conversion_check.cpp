@@ -1,5 +1,6 @@
 #include "fuzz/conversion_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -44,6 +45,36 @@ std::string CheckFormRefusal(const reading::EConvertError& error, std::string_vi
                    quoted.length == visible.size()
                ? ""
                : "the form's refusal does not quote the input";
+}
+
+// Whether the error refuses a number typed in digit groups, as it may where the reference
+// refuses the text: it quotes the text, names the marks, and the text without the marks
+// between digits (blanks; or, under a comma, points before it) is a number the reference
+// reads.
+std::string CheckGroupsRefusal(const reading::EConvertError& error, std::string_view text,
+                               char32_t separator) {
+    const std::string start = "'" + reading::QuotedVisibly(text) + "': Die Ziffern einer Zahl ";
+    const bool blanks = error.message().starts_with(start + "werden ohne Leerzeichen getippt");
+    const bool points = error.message().starts_with(start + "werden ohne Punkte getippt");
+    if (!blanks && !points) {
+        return "message does not quote the input";
+    }
+    if (points && separator != U',') {
+        return "points refused as digit groups under another separator than the comma";
+    }
+    const char mark = blanks ? ' ' : '.';
+    const std::size_t end = blanks ? text.size() : std::min(text.find(','), text.size());
+    std::string joined;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto digit = [&text](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+        const bool betweenDigits = i > 0 && i + 1 < end && digit(i - 1) && digit(i + 1);
+        if (text[i] != mark || !betweenDigits) {
+            joined += text[i];
+        }
+    }
+    return reference::Parse(joined, reading::EncodeUtf8(separator))
+               ? ""
+               : "refused as digit groups, but no number without them";
 }
 
 // The outcome of a click: its fraction, or its error's kind and message.
@@ -154,7 +185,9 @@ std::string CheckConversion(std::string_view typed, char32_t separator) {
             core::FractionOfText(text, separator);
             return "the click accepts text the reference refuses";
         } catch (const reading::EConvertError& clickError) {
-            const std::string problem = CheckRefusal(clickError, text);
+            const std::string problem = CheckRefusal(clickError, text).empty()
+                                            ? ""
+                                            : CheckGroupsRefusal(clickError, text, separator);
             return problem.empty() ? CheckRefusal(error, text) : "click: " + problem;
         } catch (const reading::Exception&) {
             return "the click fails otherwise on text the reference refuses";

@@ -319,7 +319,8 @@ ExactForm ReadExactForm(std::string_view text, std::string_view separator) {
 std::string WithPastedCharactersReplaced(std::string_view text, std::string_view separator) {
     // Each pasted look-alike as its UTF-8 bytes, and the character it stands for.
     static constexpr std::pair<std::string_view, char> kLookAlikes[] = {
-        {"\xC2\xA0", ' '}, {"\xE2\x80\xAF", ' '}, {"\xE2\x80\x89", ' '}, {"\xE2\x88\x92", '-'}};
+        {"\xC2\xA0", ' '},     {"\xE2\x80\xAF", ' '}, {"\xE2\x80\x89", ' '}, {"\xE2\x88\x92", '-'},
+        {"\xE2\x80\x93", '-'}, {"\xE2\x81\x84", '/'}, {"\xE2\x88\x95", '/'}};
     std::string replaced;
     for (std::size_t at = 0; at < text.size();) {
         bool found = false;

@@ -52,7 +52,8 @@ struct ExactForm {
 ExactForm ReadExactForm(std::string_view text, std::string_view separator);
 
 // The text with the look-alikes that pasting brings replaced: U+00A0, U+202F and U+2009 by
-// a blank, U+2212 by "-", unless one is the separator (UTF-8).
+// a blank, U+2212 and U+2013 by "-", U+2044 and U+2215 by "/", unless one is the separator
+// (UTF-8).
 std::string WithPastedCharactersReplaced(std::string_view text, std::string_view separator);
 
 // The number rounded to the nearest 80-bit extended value (ties to even), or nothing when

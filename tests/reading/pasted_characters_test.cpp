@@ -1,5 +1,5 @@
-// Text pasted from pages and documents: the look-alikes of a blank and a minus sign read as
-// those, and a refused text shows every character that cannot be seen.
+// Text pasted from pages and documents: the look-alikes of a blank, a minus sign and a slash
+// read as those, and a refused text shows every character that cannot be seen.
 
 #include "reading/pasted_characters.h"
 
@@ -22,6 +22,9 @@ TEST(PastedCharactersTest, LookAlikesBecomeWhatTheyStandFor) {
     EXPECT_EQ(WithPastedCharactersReplaced("2\u20093/4", ","), "2 3/4");
     EXPECT_EQ(WithPastedCharactersReplaced("\u22120,75", ","), "-0,75");
     EXPECT_EQ(WithPastedCharactersReplaced("\u2212\u00A0\u202F\u2009\u2212", ","), "-   -");
+    EXPECT_EQ(WithPastedCharactersReplaced("\u20130,75", ","), "-0,75");
+    EXPECT_EQ(WithPastedCharactersReplaced("3\u20444", ","), "3/4");
+    EXPECT_EQ(WithPastedCharactersReplaced("3\u22154", ","), "3/4");
     // Typed text, and text with other characters of the same first bytes, is not copied.
     EXPECT_EQ(WithPastedCharactersReplaced("0,75", ","), std::nullopt);
     EXPECT_EQ(WithPastedCharactersReplaced("\u00E4\u2030\u20AC", ","), std::nullopt);
@@ -35,9 +38,14 @@ TEST(PastedCharactersTest, EveryFormReadsThem) {
         const char* pasted;
         const char* typed;
     };
-    for (const Row row : {Row{"\u22120,75", "-0,75"}, Row{"\u00A00,75\u202F", " 0,75 "},
-                          Row{"\u22120,1(6)", "-0,1(6)"}, Row{"\u22122\u00A01/4", "-2 1/4"},
-                          Row{"\u2212 3 \u2009/\u2009 4", "- 3  /  4"}, Row{"1\u2009e3", "1 e3"}}) {
+    for (const Row row :
+         {Row{"\u22120,75", "-0,75"}, Row{"\u00A00,75\u202F", " 0,75 "},
+          Row{"\u22120,1(6)", "-0,1(6)"}, Row{"\u22122\u00A01/4", "-2 1/4"},
+          Row{"\u2212 3 \u2009/\u2009 4", "- 3  /  4"}, Row{"1\u2009e3", "1 e3"},
+          Row{"\u20130,75", "-0,75"}, Row{"\u20130,1(6)", "-0,1(6)"}, Row{"3\u20444", "3/4"},
+          Row{"6\u22158", "6/8"}, Row{"\u20132 1\u20444", "-2 1/4"}, Row{"1\u22152 %", "1/2 %"},
+          Row{"\u201312,5\u202F%", "-12,5 %"}, Row{"1\u20443\u22154", "1/3/4"},
+          Row{"5/\u20133", "5/-3"}, Row{"1e\u20133", "1e-3"}}) {
         SCOPED_TRACE(row.pasted);
         try {
             EXPECT_EQ(core::FractionOfText(row.pasted, U','),

@@ -98,7 +98,13 @@ class TForm1Test : public QObject {
         QTest::newRow("letters") << "abc" << ShownRefusalOf("abc");
         QTest::newRow("tab before the number") << "\t1"
                                                << "'[U+0009]1' ist kein gültiger Gleitkommawert.";
-        QTest::newRow("grouping dot") << "1.000,5" << ShownRefusalOf("1.000,5");
+        QTest::newRow("grouping dot")
+            << "1.000,5"
+            << "'1.000,5': Die Ziffern einer Zahl werden ohne Punkte getippt, also 1000,5.";
+        QTest::newRow("grouping blank")
+            << "1 000"
+            << "'1 000': Die Ziffern einer Zahl werden ohne Leerzeichen getippt, also 1000.";
+        QTest::newRow("point as a separator") << "1.5" << ShownRefusalOf("1.5");
         QTest::newRow("markup stays text")
             << "<b>x</b>"
             << "'<b>x</b>' ist kein Bruch. Ein Bruch wird so getippt: 3/4, eine gemischte Zahl so: "
@@ -208,6 +214,13 @@ class TForm1Test : public QObject {
         QTest::newRow("no-break spaces and a minus sign")
             << QStringLiteral("\u22122\u00A01/2\u202F%") << "-1/40"
             << "Ergebnis: -2 1/2 % = -1/40";
+        QTest::newRow("an en dash and a fraction slash")
+            << QStringLiteral("\u20132\u00A03\u20444") << "-11/4"
+            << "Ergebnis: -2 3/4 = -11/4";
+        QTest::newRow("a division slash") << QStringLiteral("6\u22158") << "3/4"
+                                          << "Ergebnis: 6/8 = 3/4";
+        QTest::newRow("an en dash before a decimal") << QStringLiteral("\u20130,75") << "-3/4"
+                                                     << "Ergebnis: -0,75 = -3/4";
     }
     void pastedTextIsRead() {
         QFETCH(QString, pasted);

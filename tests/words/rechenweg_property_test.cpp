@@ -19,8 +19,8 @@ class Typist {
     explicit Typist(std::uint32_t seed) : random_(seed) {}
 
     // Any form the box reads, blanks and a sign now and then, and what looks like one: digit
-    // groups typed with a blank. Now and then pasted, with look-alikes of the blank and the
-    // minus sign.
+    // groups typed with a blank. Now and then pasted, with look-alikes of the blank, the
+    // minus sign and the slash.
     std::string Number(char separator) {
         std::string text = Upto(4) == 0 ? " " : "";
         text += Upto(3) == 0 ? "-" : (Upto(12) == 0 ? "+" : "");
@@ -75,15 +75,20 @@ class Typist {
         }
     }
 
-    // Blanks as a no-break, narrow no-break or thin space, "-" as the minus sign.
+    // Blanks as a no-break, narrow no-break or thin space, "-" as the minus sign or the en
+    // dash, "/" as the fraction or the division slash.
     std::string Pasted(const std::string& text) {
         static const char* const kBlanks[] = {" ", "\u00A0", "\u202F", "\u2009"};
+        static const char* const kMinusSigns[] = {"-", "\u2212", "\u2013"};
+        static const char* const kSlashes[] = {"/", "\u2044", "\u2215"};
         std::string pasted;
         for (const char c : text) {
             if (c == ' ') {
                 pasted += kBlanks[Upto(3)];
-            } else if (c == '-' && Upto(1) == 0) {
-                pasted += "\u2212";
+            } else if (c == '-') {
+                pasted += kMinusSigns[Upto(2)];
+            } else if (c == '/') {
+                pasted += kSlashes[Upto(2)];
             } else {
                 pasted += c;
             }

@@ -1,9 +1,11 @@
 // What the page's script calls: the answer to a click, then what the page asks of it. A C
 // interface of plain functions, smaller in the page than a binding library. Texts go both
-// ways as UTF-8; a returned text stays valid until the next call.
+// ways as UTF-8; the typed text comes with its length, so that a pasted NUL stays in it and
+// is refused as the desktop refuses it. A returned text stays valid until the next call.
 
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -27,11 +29,15 @@ const char* Returned(std::string text) {
 
 extern "C" {
 
-// The box the click opens (0 none, 1 a message, 2 an error); its text is box_text's.
-EMSCRIPTEN_KEEPALIVE int dezimalbruch_click(const char* text, std::uint32_t decimalSeparator) {
+// The box the click opens (0 none, 1 a message, 2 an error); its text is box_text's. The
+// text is length bytes of UTF-8. The page's decimal separator is the comma in every region:
+// alsoSeparator, the one the browser's region writes where it is not the comma ('.',
+// U+066B), else 0, is read as another way to write it.
+EMSCRIPTEN_KEEPALIVE int dezimalbruch_click(const char* text, std::size_t length,
+                                            std::uint32_t alsoSeparator) {
     try {
-        answer::ClickAnswer answer =
-            answer::ClickAnswer::To(text, static_cast<char32_t>(decimalSeparator));
+        answer::ClickAnswer answer = answer::ClickAnswer::To(std::string(text, length), U',',
+                                                             static_cast<char32_t>(alsoSeparator));
         boxText = answer.BoxText();
         const auto box = static_cast<int>(answer.OpensBox());
         if (answer.HasFraction()) {
@@ -63,6 +69,15 @@ EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_summary() {
 
 // The steps, one line each, joined by line feeds.
 EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_rechenweg() {
+    return Returned(shown ? shown->RechenwegText() : std::string());
+}
+
+// The summary and the steps as a screen reader should speak them, line for line.
+EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_spoken_summary() {
+    return Returned(shown ? shown->Summary() : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_spoken_rechenweg() {
     return Returned(shown ? shown->RechenwegText() : std::string());
 }
 
