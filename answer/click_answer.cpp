@@ -7,6 +7,7 @@
 #include "core/fraction_of_text.h"
 #include "reading/utf8.h"
 #include "words/rechenweg.h"
+#include "words/spoken_line.h"
 #include "words/written_number.h"
 
 namespace answer {
@@ -29,6 +30,19 @@ std::vector<std::size_t> CharacterStarts(std::string_view text) {
         }
     }
     return starts;
+}
+
+// The lines joined by line feeds: one between two lines, none at the end.
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) {
+        joined += line;
+        joined += '\n';
+    }
+    if (!joined.empty()) {
+        joined.pop_back();
+    }
+    return joined;
 }
 
 std::string ShortenedInTheMiddle(std::string_view quote) {
@@ -128,15 +142,23 @@ std::vector<std::string> ClickAnswer::RechenwegLines() const {
 }
 
 std::string ClickAnswer::RechenwegText() const {
-    std::string joined;
-    for (const std::string& line : RechenwegLines()) {
-        joined += line;
-        joined += '\n';
+    return JoinedLines(RechenwegLines());
+}
+
+std::string ClickAnswer::SpokenSummary() const {
+    return words::SpokenLine(Summary());
+}
+
+std::vector<std::string> ClickAnswer::SpokenRechenwegLines() const {
+    std::vector<std::string> lines = RechenwegLines();
+    for (std::string& line : lines) {
+        line = words::SpokenLine(line);
     }
-    if (!joined.empty()) {
-        joined.pop_back();
-    }
-    return joined;
+    return lines;
+}
+
+std::string ClickAnswer::SpokenRechenwegText() const {
+    return JoinedLines(SpokenRechenwegLines());
 }
 
 std::string ClickAnswer::FractionToCopy() const {

@@ -45,6 +45,12 @@ class ClickAnswer {
     // The same lines joined by line feeds, as both windows show and copy them.
     std::string RechenwegText() const;
 
+    // The summary and the steps, line for line, in words that a screen reader cannot turn
+    // into another number (words::SpokenLine): "2 und 3 durch 4 gleich 11 durch 4".
+    std::string SpokenSummary() const;
+    std::vector<std::string> SpokenRechenwegLines() const;
+    std::string SpokenRechenwegText() const;
+
     // What "Bruch kopieren" copies: "3/4".
     std::string FractionToCopy() const;
     // Whether "Dezimalzahl kopieren" is offered, and, where not, the sentence that says why.

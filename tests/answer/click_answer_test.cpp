@@ -153,6 +153,39 @@ TEST(ClickAnswerStepsTest, TheRechenwegEndsWithTheDecimalAndThePercentage) {
     EXPECT_TRUE(text.ends_with('\n' + lines.back()));
 }
 
+// A screen reader gets the summary and the steps in words, line for line as they are shown.
+TEST(ClickAnswerSpokenTest, SaysTheSummaryAndEveryStep) {
+    EXPECT_EQ(ClickAnswer::To("2 3/4", U',').SpokenSummary(),
+              "2 und 3 durch 4 gleich 11 durch 4 gleich 2,75");
+    EXPECT_EQ(ClickAnswer::To("0.75", U',', U'.').SpokenSummary(),
+              "0,75 gleich 75 durch 100 gleich 3 durch 4");
+    for (const char* text : {"2,75", "0,1(6)", "1/7", "12,5 %", "1/10007"}) {
+        SCOPED_TRACE(text);
+        const ClickAnswer answer = ClickAnswer::To(text, U',');
+        const std::vector<std::string> lines = answer.RechenwegLines();
+        const std::vector<std::string> spoken = answer.SpokenRechenwegLines();
+        ASSERT_EQ(spoken.size(), lines.size());
+        const std::string shownText = answer.RechenwegText();
+        const std::string spokenText = answer.SpokenRechenwegText();
+        EXPECT_EQ(std::count(spokenText.begin(), spokenText.end(), '\n'),
+                  std::count(shownText.begin(), shownText.end(), '\n'));
+        EXPECT_EQ(spoken.back(), spokenText.substr(spokenText.rfind('\n') + 1));
+        // The last line, with the percentage, in words; the shown line as it was.
+        EXPECT_TRUE(spoken.back().ends_with(" Prozent")) << spoken.back();
+        EXPECT_TRUE(lines.back().ends_with(" %")) << lines.back();
+    }
+    const ClickAnswer seventh = ClickAnswer::To("1/7", U',');
+    const std::vector<std::string> lines = seventh.RechenwegLines();
+    const auto division = std::find(lines.begin(), lines.end(), "1/7 = 0,(142857)");
+    ASSERT_NE(division, lines.end());
+    EXPECT_EQ(seventh.SpokenRechenwegLines()[static_cast<std::size_t>(division - lines.begin())],
+              "1 durch 7 gleich 0 Komma Periode 142857");
+    // A refusal keeps the window as it was: nothing to speak.
+    const ClickAnswer refused = ClickAnswer::To("drei", U',');
+    EXPECT_EQ(refused.SpokenSummary(), "");
+    EXPECT_TRUE(refused.SpokenRechenwegLines().empty());
+}
+
 // The page's steps write the separator where the text was typed with its region's.
 TEST(ClickAnswerStepsTest, WriteTheSeparatorForTheRegionsOwn) {
     const std::vector<std::string> lines = ClickAnswer::To("0.75", U',', U'.').RechenwegLines();

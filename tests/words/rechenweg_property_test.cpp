@@ -1,16 +1,22 @@
 // Random inputs, read as the slow reference reads them, and the Rechenweg of those accepted,
 // read back by the checker: every "=", every ggT,
 // the result, the mixed number, the rounding and its reason, whether a hint belongs, the
-// written division's steps and the lengths of the period.
+// written division's steps and the lengths of the period. Each line also as a screen reader
+// gets it.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "core/fraction_of_text.h"
 #include "fuzz/conversion_check.h"
 #include "fuzz/rechenweg_check.h"
+#include "words/rechenweg.h"
+#include "words/spoken_line.h"
+#include "words/spoken_problems.h"
 
 namespace {
 
@@ -179,6 +185,20 @@ class Typist {
     std::mt19937 random_;
 };
 
+// Every line, as a screen reader gets it on the page, which writes the comma.
+void ExpectSpokenClearly(const std::string& text) {
+    const core::Conversion conversion = core::ConvertText(text, U',');
+    std::vector<std::string> lines = words::RechenwegOf(conversion);
+    lines.push_back(words::SummaryOf(conversion));
+    for (const std::string& line : lines) {
+        const std::string spoken = words::SpokenLine(line);
+        for (const std::string& problem : spoken::ProblemsOf(line, spoken)) {
+            ADD_FAILURE() << '"' << text << "\": " << problem << ":\n  " << line << "\n  "
+                          << spoken;
+        }
+    }
+}
+
 TEST(RechenwegPropertyTest, RandomInputsHoldWhenReadBack) {
     constexpr int kAccepted = 6000;
     Typist typist(20261216);
@@ -190,6 +210,9 @@ TEST(RechenwegPropertyTest, RandomInputsHoldWhenReadBack) {
             << '"' << text << '"';
         const RechenwegCheck check = CheckRechenwegOfText(text, separator);
         ASSERT_EQ(check.problems, "") << '"' << text << '"';
+        if (check.accepted && separator == ',') {
+            ExpectSpokenClearly(text);
+        }
         accepted += check.accepted ? 1 : 0;
     }
     EXPECT_EQ(accepted, kAccepted);

@@ -72,13 +72,14 @@ EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_rechenweg() {
     return Returned(shown ? shown->RechenwegText() : std::string());
 }
 
-// The summary and the steps as a screen reader should speak them, line for line.
+// The summary and the steps in words a screen reader cannot turn into another number; the
+// steps line for line as dezimalbruch_rechenweg writes them.
 EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_spoken_summary() {
-    return Returned(shown ? shown->Summary() : std::string());
+    return Returned(shown ? shown->SpokenSummary() : std::string());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_spoken_rechenweg() {
-    return Returned(shown ? shown->RechenwegText() : std::string());
+    return Returned(shown ? shown->SpokenRechenwegText() : std::string());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_fraction_to_copy() {
