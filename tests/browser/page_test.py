@@ -8,6 +8,7 @@ WebKitGTK's MiniBrowser needs a display (xvfb-run).
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -27,8 +28,11 @@ AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa"]
 
 RUNNING = "window.dezimalbruchPage?.running === true"
 HEARD = "[...document.getElementById('announcement').children].map((line) => line.textContent)"
+# The summary and the steps as they are shown; a screen reader gets them spoken instead.
+SUMMARY = "document.querySelector('#summary [aria-hidden=true]').textContent"
 STEPS = ("document.getElementById('steps-section').hidden ? null : "
-         "[...document.getElementById('steps').children].map((line) => line.textContent)")
+         "[...document.getElementById('steps').children].map((line) => "
+         "line.querySelector('[aria-hidden=true]').textContent)")
 FRACTION = "['numerator', 'denominator'].map((id) => document.getElementById(id).value)"
 BOX = ("document.getElementById('box').open ? "
        "['box-caption', 'box-text'].map((id) => document.getElementById(id).textContent) : null")
@@ -134,19 +138,24 @@ class PageTest(unittest.TestCase):
         browser = self.open()
         self.assertTrue(browser.evaluate(disabled("rechenweg")), "Rechenweg before a result")
         self.assertAccessible(browser, "at rest")
-        cases = [("0,75", "Enter", ["3", "4"], "0,75 = 75/100 = 3/4"),
-                 ("0,(3)", "click", ["1", "3"], "0,(3) = 3/9 = 1/3"),
-                 ("2 3/4", "Enter", ["11", "4"], "2 3/4 = 11/4 = 2,75"),
-                 ("12,5 %", "click", ["1", "8"], "12,5 % = 125/1000 = 1/8 = 0,125"),
-                 ("1/7", "Enter", ["1", "7"], "1/7 = 0,(142857)")]
-        for text, by, fraction, summary in cases:
+        # The summary as it stands under the fraction, and as the live region speaks it.
+        cases = [("0,75", "Enter", ["3", "4"], "0,75 = 75/100 = 3/4",
+                  "0,75 gleich 75 durch 100 gleich 3 durch 4"),
+                 ("0,(3)", "click", ["1", "3"], "0,(3) = 3/9 = 1/3",
+                  "0 Komma Periode 3 gleich 3 durch 9 gleich 1 durch 3"),
+                 ("2 3/4", "Enter", ["11", "4"], "2 3/4 = 11/4 = 2,75",
+                  "2 und 3 durch 4 gleich 11 durch 4 gleich 2,75"),
+                 ("12,5 %", "click", ["1", "8"], "12,5 % = 125/1000 = 1/8 = 0,125",
+                  "12,5 Prozent gleich 125 durch 1000 gleich 1 durch 8 gleich 0,125"),
+                 ("1/7", "Enter", ["1", "7"], "1/7 = 0,(142857)",
+                  "1 durch 7 gleich 0 Komma Periode 142857")]
+        for text, by, fraction, summary, spoken in cases:
             with self.subTest(text=text):
-                self.assertEqual(compute(browser, text, by), (fraction, [summary]))
+                self.assertEqual(compute(browser, text, by), (fraction, [spoken]))
+                self.assertEqual(browser.evaluate(SUMMARY), summary)
                 if text == "0,75":
                     print(f"{ENGINE}: first result {time.monotonic() - self.started:.1f} s "
                           "after the browser was started", flush=True)
-        self.assertEqual(browser.evaluate("document.getElementById('summary').textContent"),
-                         "1/7 = 0,(142857)")
         self.assertAccessible(browser, "with a result")
 
         click_on(browser, "rechenweg")
@@ -187,7 +196,7 @@ class PageTest(unittest.TestCase):
         browser.press("Enter")
         self.assertEqual(browser.wait_until(BOX, "the dialog"), ["Dezimalbruch", "0 ist nicht."])
         self.assertEqual(browser.evaluate(FRACTION), ["0", "1"])
-        self.assertEqual(browser.evaluate(HEARD), ["0 ist nicht.", "0 = 0/1"])
+        self.assertEqual(browser.evaluate(HEARD), ["0 ist nicht.", "0 gleich 0 durch 1"])
         click_on(browser, "box-ok")
         wait_for_the_box_to_close(browser)
 
@@ -204,11 +213,12 @@ class PageTest(unittest.TestCase):
         browser.press("Enter")
         browser.wait_until(f"{HEARD}.length > 0", "the result after the dialog")
         self.assertEqual(browser.evaluate(FRACTION), ["1", "2"])
-        self.assertEqual(browser.evaluate(HEARD), ["0,5 = 5/10 = 1/2"])
+        self.assertEqual(browser.evaluate(HEARD), ["0,5 gleich 5 durch 10 gleich 1 durch 2"])
 
     def test_english_browser_reads_a_point(self):
         browser = self.open("en-US")
-        self.assertEqual(compute(browser, "0.75"), (["3", "4"], ["0.75 = 75/100 = 3/4"]))
+        self.assertEqual(compute(browser, "0.75"),
+                         (["3", "4"], ["0,75 gleich 75 durch 100 gleich 3 durch 4"]))
         self.assertIn("0.1(6)", browser.evaluate("document.getElementById('hint').textContent"))
 
     # Touch alone: a tap brings up the on-screen keyboard, the page's own keys add what a
@@ -423,6 +433,15 @@ class PageTest(unittest.TestCase):
         browser.wait_until("!document.querySelector('.copy-state')?.isConnected",
                            "the word beside the button to go", timeout=10)
 
+        # Selected with the mouse, the steps copy as they are written, without their spoken
+        # form for screen readers.
+        selected = browser.evaluate(
+            "(() => { const range = document.createRange(); "
+            "range.selectNodeContents(document.getElementById('steps')); "
+            "getSelection().removeAllRanges(); getSelection().addRange(range); "
+            "return getSelection().toString(); })()")
+        self.assertEqual([line for line in selected.split("\n") if line], steps)
+
     # A line of the steps breaks between words: a number, its period in parentheses and its
     # percent sign stay on one line, unless the number alone is wider than the line.
     def test_steps_break_between_words(self):
@@ -435,13 +454,13 @@ class PageTest(unittest.TestCase):
             for (const line of document.querySelectorAll('#steps > p')) {
               const nodes = [];
               let text = '';
-              const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+              const shown = line.querySelector('[aria-hidden=true]');
+              const walker = document.createTreeWalker(shown, NodeFilter.SHOW_TEXT);
               for (let node; (node = walker.nextNode());) {
                 nodes.push([node, text.length]);
                 text += node.data;
               }
-              const style = getComputedStyle(line);
-              const room = line.clientWidth - parseFloat(style.paddingLeft);
+              const room = line.clientWidth - parseFloat(getComputedStyle(line).paddingLeft);
               for (const match of text.matchAll(new RegExp(pattern, 'gu'))) {
                 const start = match.index, end = start + match[0].length;
                 const boxes = [];
@@ -477,6 +496,56 @@ class PageTest(unittest.TestCase):
                     widths = browser.evaluate("[document.documentElement.scrollWidth, innerWidth]")
                     self.assertLessEqual(widths[0], widths[1], "the page scrolls sideways")
 
+    def heard(self, browser, selector):
+        """The text Chromium's accessibility tree gives a screen reader for each element that
+        the CSS selector finds: its text nodes' that are not hidden from it, in order."""
+        document = browser.send("DOM.getDocument", depth=0)["root"]["nodeId"]
+        found = browser.send("DOM.querySelectorAll", nodeId=document, selector=selector)
+        elements = [browser.send("DOM.describeNode", nodeId=node)["node"]["backendNodeId"]
+                    for node in found["nodeIds"]]
+        nodes = browser.send("Accessibility.getFullAXTree")["nodes"]
+        by_id = {node["nodeId"]: node for node in nodes}
+        by_element = {node.get("backendDOMNodeId"): node for node in nodes}
+
+        def text_of(node):
+            if node.get("role", {}).get("value") == "StaticText":
+                return "" if node.get("ignored") else node["name"]["value"]
+            return "".join(text_of(by_id[child]) for child in node.get("childIds", []))
+
+        return [text_of(by_element[element]) for element in elements]
+
+    # What a screen reader gets, from Chromium's accessibility tree: the summary, the live
+    # region and each step in the spoken form, nothing it would mishear ("2 3/4" as "23/4",
+    # "2^4" as "2 4", "0,(3)" as "0 Klammer 3"), and no written form beside it.
+    def test_spoken_forms_for_a_screen_reader(self):
+        self.chromium_only()
+        browser = self.open()
+        browser.send("Accessibility.enable")
+        mishearable = re.compile(r"\^|\d\s*/\s*\d|[\d,]\(")
+        cases = [("2,75", "2,75 gleich 275 durch 100 gleich 11 durch 4 gleich 2 und 3 durch 4",
+                  "Als Dezimalzahl und in Prozent: 11 durch 4 gleich 2,75 gleich 275 Prozent"),
+                 ("0,1(6)", "0,1 Periode 6 gleich 15 durch 90 gleich 1 durch 6",
+                  "Als Dezimalzahl und in Prozent: 1 durch 6 gleich 0,1 Periode 6 gleich "
+                  "16 Komma Periode 6 Prozent"),
+                 ("1/7", "1 durch 7 gleich 0 Komma Periode 142857",
+                  "Als Dezimalzahl und in Prozent: 1 durch 7 gleich 0 Komma Periode 142857 "
+                  "gleich 14 Komma Periode 285714 Prozent")]
+        for text, summary, last_step in cases:
+            with self.subTest(text=text):
+                compute(browser, text)
+                heard = {"summary": self.heard(browser, "#summary"),
+                         "live region": self.heard(browser, "#announcement > p")}
+                self.assertEqual(heard["summary"], [summary])
+                self.assertEqual(heard["live region"], [summary])
+                click_on(browser, "rechenweg")
+                written = browser.wait_until(STEPS, "the steps")
+                heard["steps"] = self.heard(browser, "#steps > p")
+                print(json.dumps({text: heard}, ensure_ascii=False, indent=1), flush=True)
+                self.assertEqual(len(heard["steps"]), len(written), "a step a line")
+                self.assertEqual(heard["steps"][-1], last_step)
+                for line in heard["steps"]:
+                    self.assertNotRegex(line, mishearable)
+
     def chromium_only(self):
         if ENGINE != "chromium":
             self.skipTest("tested in chromium")
@@ -485,7 +554,8 @@ class PageTest(unittest.TestCase):
     def test_without_webgl(self):
         self.chromium_only()
         browser = self.open(extra_arguments=["--disable-webgl", "--disable-3d-apis"])
-        self.assertEqual(compute(browser, "0,75"), (["3", "4"], ["0,75 = 75/100 = 3/4"]))
+        self.assertEqual(compute(browser, "0,75"),
+                         (["3", "4"], ["0,75 gleich 75 durch 100 gleich 3 durch 4"]))
 
     # Without WebAssembly the same program, compiled to JavaScript, gives the same results,
     # steps and messages.
@@ -541,7 +611,8 @@ class PageTest(unittest.TestCase):
         browser.set_offline(True)
         browser.reload()
         browser.wait_until(RUNNING, "the page to run offline", timeout=60)
-        self.assertEqual(compute(browser, "0,5"), (["1", "2"], ["0,5 = 5/10 = 1/2"]))
+        self.assertEqual(compute(browser, "0,5"),
+                         (["1", "2"], ["0,5 gleich 5 durch 10 gleich 1 durch 2"]))
 
     # A new version on the server replaces the old one whole, with no file of the old one
     # left in use.
@@ -576,7 +647,8 @@ class PageTest(unittest.TestCase):
                                 "cache.match('dezimalbruch.js')).then((file) => file.text())"
                                 ".then((text) => text.includes('self.secondBuild = true'))")
         self.assertTrue(kept, "the cache keeps the first build's program")
-        self.assertEqual(compute(browser, "0,25"), (["1", "4"], ["0,25 = 25/100 = 1/4"]))
+        self.assertEqual(compute(browser, "0,25"),
+                         (["1", "4"], ["0,25 gleich 25 durch 100 gleich 1 durch 4"]))
 
 
 if __name__ == "__main__":

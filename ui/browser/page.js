@@ -68,14 +68,27 @@ function announce(text) {
   }
 }
 
+// The text as it is written, for the eye, and as it is spoken, for a screen reader, which
+// would read "2 3/4" as "23/4" and "2^4" as "2 4".
+function writtenAndSpoken(written, spoken) {
+  const shown = document.createElement("span");
+  shown.setAttribute("aria-hidden", "true");
+  shown.append(...written);
+  const heard = document.createElement("span");
+  heard.className = "unseen";
+  heard.textContent = spoken;
+  return [shown, heard];
+}
+
 function showResult() {
   hasResult = true;
   copyState.remove();
   numerator.value = String(program._dezimalbruch_numerator());
   denominator.value = String(program._dezimalbruch_denominator());
-  const said = textAt(program._dezimalbruch_summary());
-  summary.textContent = said;
-  announce(said);
+  const written = textAt(program._dezimalbruch_summary());
+  const spoken = textAt(program._dezimalbruch_spoken_summary());
+  summary.replaceChildren(...writtenAndSpoken([written], spoken));
+  announce(spoken);
   rechenweg.disabled = false;
   copyFraction.disabled = false;
   const why = textAt(program._dezimalbruch_why_no_decimal());
@@ -122,23 +135,29 @@ element("form").addEventListener("submit", (event) => {
 // the text itself as the steps write it; a number longer than the line still breaks elsewhere.
 const UNBREAKABLE = /,\(|…\d|(?<=\dE)[-+]\d| [%‰]|(?<=(?:^|\s)\d*)\d \d(?=\d*\/\d)/gu;
 
-function shownStep(text) {
-  const line = document.createElement("p");
+function keptWhole(text) {
+  const parts = [];
   let from = 0;
   for (const match of text.matchAll(UNBREAKABLE)) {
     const whole = document.createElement("span");
     whole.className = "whole";
     whole.textContent = match[0];
-    line.append(text.slice(from, match.index), whole);
+    parts.push(text.slice(from, match.index), whole);
     from = match.index + match[0].length;
   }
-  line.append(text.slice(from));
-  return line;
+  parts.push(text.slice(from));
+  return parts;
 }
 
+// A paragraph a step, written and spoken line for line.
 function fillSteps() {
-  const lines = textAt(program._dezimalbruch_rechenweg()).split("\n");
-  steps.replaceChildren(...lines.map(shownStep));
+  const written = textAt(program._dezimalbruch_rechenweg()).split("\n");
+  const spoken = textAt(program._dezimalbruch_spoken_rechenweg()).split("\n");
+  steps.replaceChildren(...written.map((line, index) => {
+    const step = document.createElement("p");
+    step.append(...writtenAndSpoken(keptWhole(line), spoken[index]));
+    return step;
+  }));
 }
 
 function showSteps() {
