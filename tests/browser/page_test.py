@@ -287,15 +287,23 @@ class PageTest(unittest.TestCase):
         self.assertFalse(browser.evaluate(disabled("copy-fraction")))
 
     # Printed in dark mode, every text is dark on white: on the paper, and on the boxes'
-    # backgrounds where the printer prints them. Chromium alone emulates printing.
+    # backgrounds where the printer prints them; of the buttons, not even what one said
+    # stays. Chromium alone emulates printing.
     def test_prints_dark_on_white(self):
         self.chromium_only()
         browser = self.open()
         compute(browser, "0,75")
         click_on(browser, "rechenweg")
         browser.wait_until(STEPS, "the steps")
+        watch_clipboard(browser)
+        click_on(browser, "copy-steps")
+        browser.wait_until("!!document.querySelector('.copy-state')", "the word beside the button")
         browser.send("Emulation.setEmulatedMedia", media="print",
                      features=[{"name": "prefers-color-scheme", "value": "dark"}])
+        self.assertEqual(browser.evaluate(
+            "[...document.querySelectorAll('button, .copy-state')]"
+            ".filter((shown) => shown.getClientRects().length > 0).length"), 0,
+            "buttons, or what one said, on paper")
         contrasts = browser.evaluate("""(() => {
             const rgb = (colour) => colour.match(/[\\d.]+/g).map(Number);
             const luminance = (colour) => {
