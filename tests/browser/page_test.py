@@ -9,6 +9,7 @@ PageTest.test_offline or -k offline.
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -29,10 +30,11 @@ PROGRAM_FILES = ("dezimalbruch.js", "dezimalbruch.wasm", "dezimalbruch-fallback.
 
 RUNNING = "window.dezimalbruchPage?.running === true"
 HEARD = "[...document.getElementById('announcement').children].map((line) => line.textContent)"
-# The summary as it stands under the fraction.
-SUMMARY = "document.getElementById('summary').textContent"
+# The summary and the steps as they are shown; a screen reader gets them spoken instead.
+SUMMARY = "document.querySelector('#summary [aria-hidden=true]').textContent"
 STEPS = ("document.getElementById('steps-section').hidden ? null : "
-         "[...document.getElementById('steps').children].map((line) => line.textContent)")
+         "[...document.getElementById('steps').children].map((line) => "
+         "line.querySelector('[aria-hidden=true]').textContent)")
 FRACTION = "['numerator', 'denominator'].map((id) => document.getElementById(id).value)"
 BOX = ("document.getElementById('box').open ? "
        "['box-caption', 'box-text'].map((id) => document.getElementById(id).textContent) : null")
@@ -156,19 +158,24 @@ class PageTest(unittest.TestCase):
         browser = self.open()
         self.assertTrue(browser.evaluate(disabled("rechenweg")), "Rechenweg before a result")
         self.assertAccessible(browser, "at rest")
-        cases = [("0,75", "Enter", ["3", "4"], "0,75 = 75/100 = 3/4"),
-                 ("0,(3)", "click", ["1", "3"], "0,(3) = 3/9 = 1/3"),
-                 ("2 3/4", "Enter", ["11", "4"], "2 3/4 = 11/4 = 2,75"),
-                 ("12,5 %", "click", ["1", "8"], "12,5 % = 125/1000 = 1/8 = 0,125"),
-                 ("1/7", "Enter", ["1", "7"], "1/7 = 0,(142857)")]
-        for text, by, fraction, summary in cases:
+        # The summary as it stands under the fraction, and as the live region speaks it.
+        cases = [("0,75", "Enter", ["3", "4"], "0,75 = 75/100 = 3/4",
+                  "0,75 gleich 75 durch 100 gleich 3 durch 4"),
+                 ("0,(3)", "click", ["1", "3"], "0,(3) = 3/9 = 1/3",
+                  "0 Komma Periode 3 gleich 3 durch 9 gleich 1 durch 3"),
+                 ("2 3/4", "Enter", ["11", "4"], "2 3/4 = 11/4 = 2,75",
+                  "2 und 3 durch 4 gleich 11 durch 4 gleich 2,75"),
+                 ("12,5 %", "click", ["1", "8"], "12,5 % = 125/1000 = 1/8 = 0,125",
+                  "12,5 Prozent gleich 125 durch 1000 gleich 1 durch 8 gleich 0,125"),
+                 ("1/7", "Enter", ["1", "7"], "1/7 = 0,(142857)",
+                  "1 durch 7 gleich 0 Komma Periode 142857")]
+        for text, by, fraction, summary, spoken in cases:
             with self.subTest(text=text):
-                self.assertEqual(compute(browser, text, by), (fraction, [summary]))
+                self.assertEqual(compute(browser, text, by), (fraction, [spoken]))
+                self.assertEqual(browser.evaluate(SUMMARY), summary)
                 if text == "0,75":
                     print(f"{ENGINE}: first result {time.monotonic() - self.started:.1f} s "
                           "after the browser was started", flush=True)
-        self.assertEqual(browser.evaluate("document.getElementById('summary').textContent"),
-                         "1/7 = 0,(142857)")
         self.assertAccessible(browser, "with a result")
 
         click_on(browser, "rechenweg")
@@ -215,7 +222,7 @@ class PageTest(unittest.TestCase):
         click_on(browser, "box-ok")
         wait_for_the_box_to_close(browser)
         self.assertEqual(browser.evaluate(FRACTION), ["0", "1"])
-        self.assertEqual(browser.evaluate(HEARD), ["0 ist nicht.", "0 = 0/1"])
+        self.assertEqual(browser.evaluate(HEARD), ["0 ist nicht.", "0 gleich 0 durch 1"])
 
         browser.type("4/0")
         browser.press("Enter")
@@ -230,7 +237,7 @@ class PageTest(unittest.TestCase):
         browser.press("Enter")
         browser.wait_until(f"{HEARD}.length > 0", "the result after the dialog")
         self.assertEqual(browser.evaluate(FRACTION), ["1", "2"])
-        self.assertEqual(browser.evaluate(HEARD), ["0,5 = 5/10 = 1/2"])
+        self.assertEqual(browser.evaluate(HEARD), ["0,5 gleich 5 durch 10 gleich 1 durch 2"])
 
     # Strg+R never reloads the page and loses what was typed: before a result it says that
     # there are no steps yet, while a message is open it does nothing. No engine's automation
@@ -509,6 +516,274 @@ class PageTest(unittest.TestCase):
             "Die Periode hat 10006 Ziffern, zu viele für die Zwischenablage.")
         self.assertFalse(browser.evaluate(disabled("copy-fraction")))
 
+    # Printed in dark mode, every text is dark on white: on the paper, and on the boxes'
+    # backgrounds where the printer prints them; of the buttons, not even what one said
+    # stays. Chromium alone emulates printing.
+    def test_prints_dark_on_white(self):
+        self.chromium_only()
+        browser = self.open()
+        compute(browser, "0,75")
+        click_on(browser, "rechenweg")
+        browser.wait_until(STEPS, "the steps")
+        watch_clipboard(browser)
+        click_on(browser, "copy-steps")
+        browser.wait_until("!!document.querySelector('.copy-state')", "the word beside the button")
+        browser.send("Emulation.setEmulatedMedia", media="print",
+                     features=[{"name": "prefers-color-scheme", "value": "dark"}])
+        self.assertEqual(browser.evaluate(
+            "[...document.querySelectorAll('button, .copy-state')]"
+            ".filter((shown) => shown.getClientRects().length > 0).length"), 0,
+            "buttons, or what one said, on paper")
+        contrasts = browser.evaluate("""(() => {
+            const rgb = (colour) => colour.match(/[\\d.]+/g).map(Number);
+            const luminance = (colour) => {
+              const [r, g, b] = rgb(colour).map((c) => c / 255)
+                .map((c) => c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
+              return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+            };
+            const ratio = (one, other) => {
+              const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
+              return (light + 0.05) / (dark + 0.05);
+            };
+            const background = (element) => {
+              for (; element; element = element.parentElement) {
+                const colour = getComputedStyle(element).backgroundColor;
+                if (rgb(colour)[3] !== 0) {
+                  return colour;
+                }
+              }
+              return 'rgb(255, 255, 255)';
+            };
+            return [...document.querySelectorAll(
+                '#decimal, #numerator, #denominator, .equals, #summary, h1, h2, #steps > p')]
+              .map((element) => {
+                const text = getComputedStyle(element).color;
+                return [element.id || element.className || element.localName,
+                        Math.min(ratio(text, background(element)),
+                                 ratio(text, 'rgb(255, 255, 255)'))];
+              });
+          })()""")
+        self.assertEqual(len(contrasts), 14)
+        for shown, contrast in contrasts:
+            with self.subTest(shown=shown):
+                self.assertGreaterEqual(contrast, 4.5)
+
+    def at_width(self, browser, width):
+        """The viewport WIDTH CSS pixels wide: a phone's, or a 1280-pixel window's at 400 %."""
+        if ENGINE == "chromium":
+            browser.send("Emulation.setDeviceMetricsOverride", width=width, height=640,
+                         deviceScaleFactor=1, mobile=False)
+        else:
+            browser.send("browsingContext.setViewport", context=browser.context,
+                         viewport={"width": width, "height": 640})
+        browser.wait_until(f"innerWidth === {width}", f"a viewport {width} pixels wide")
+
+    def narrow_engines_only(self):
+        if ENGINE == "webkit":
+            self.skipTest("WebKitGTK's MiniBrowser has no window narrower than 447 pixels")
+
+    # On a narrow screen the fraction goes under the input box, which shows a long fraction
+    # whole; on a wider one they stay side by side. The dialog keeps a margin either way.
+    def test_the_input_box_shows_a_long_number_at_any_width(self):
+        self.narrow_engines_only()
+        browser = self.open()
+        typed = "-2147483647/2147483646"
+        where = ("(() => { const box = (id) => document.getElementById(id)"
+                 ".getBoundingClientRect(); const input = box('decimal'), "
+                 "equals = document.querySelector('.equals').getBoundingClientRect(), "
+                 "fraction = document.querySelector('.fraction').getBoundingClientRect(); "
+                 "return { under: fraction.top >= input.bottom, "
+                 "beside: fraction.left >= input.right && fraction.top < input.bottom, "
+                 "equalsBefore: equals.right <= fraction.left && "
+                 "equals.top < fraction.bottom && equals.bottom > fraction.top }; })()")
+        for width, fraction_is in ((320, "under"), (800, "beside")):
+            with self.subTest(width=width):
+                self.at_width(browser, width)
+                compute(browser, typed)
+                self.assertEqual(browser.evaluate(FRACTION), ["-2147483647", "2147483646"])
+                shown = browser.evaluate("(() => { const input = document.getElementById("
+                                         "'decimal'); return [input.value, input.scrollWidth, "
+                                         "input.clientWidth]; })()")
+                self.assertEqual(shown[0], typed)
+                self.assertLessEqual(shown[1], shown[2], "the input box hides part of it")
+                self.assertEqual(browser.evaluate(f"({where}).{fraction_is}"), True,
+                                 f"the fraction {fraction_is} the input box")
+                self.assertTrue(browser.evaluate(f"({where}).equalsBefore"),
+                                "\"=\" between the number and the fraction")
+                widths = browser.evaluate("[document.documentElement.scrollWidth, innerWidth]")
+                self.assertLessEqual(widths[0], widths[1], "the page scrolls sideways")
+
+                type_into_box(browser, "drei")
+                browser.press("Enter")
+                browser.wait_until(BOX, "the dialog")
+                dialog = browser.evaluate(
+                    "document.getElementById('box').getBoundingClientRect()")
+                if width == 320:
+                    self.assertAccessible(browser, "with the dialog at 320 pixels")
+                browser.press("Escape")
+                wait_for_the_box_to_close(browser)
+                self.assertGreaterEqual(dialog["left"], 8, "the dialog's left margin")
+                self.assertLessEqual(dialog["right"], width - 8, "the dialog's right margin")
+
+    # Each copy button says what it did, beside itself and in the live region, for a moment:
+    # through the Clipboard API, and through the older copy command where a page has none.
+    def test_copying_says_so(self):
+        browser = self.open()
+        compute(browser, "1/7")
+        click_on(browser, "rechenweg")
+        steps = browser.wait_until(STEPS, "the steps")
+        # What copies, or refuses to; a page served over plain HTTP has no Clipboard API.
+        clipboards = {
+            "Clipboard API": "navigator.clipboard.writeText = async (text) => copied.push(text)",
+            "Clipboard API refusing":
+                "navigator.clipboard.writeText = async () => { throw new "
+                "DOMException('Write permission denied.', 'NotAllowedError'); }",
+            "copy command":
+                "Object.defineProperty(Navigator.prototype, 'clipboard', "
+                "{ get: () => undefined, configurable: true }), document.execCommand = () => "
+                "copied.push(document.activeElement.value) > 0",
+            "copy command refusing": "document.execCommand = () => false",
+        }
+        cases = [("copy-fraction", "Clipboard API", "kopiert", "1/7"),
+                 ("copy-decimal", "Clipboard API refusing", "Kopieren ging nicht.", None),
+                 ("copy-steps", "Clipboard API", "kopiert", "\n".join(steps)),
+                 ("copy-steps", "copy command", "kopiert", "\n".join(steps)),
+                 ("copy-decimal", "copy command refusing", "Kopieren ging nicht.", None),
+                 ("copy-decimal", "copy command", "kopiert", "0,(142857)")]
+        said_beside = ("(() => { const state = document.querySelector('.copy-state'); "
+                       "if (!state?.isConnected || !state.checkVisibility()) return null; "
+                       "const button = state.previousElementSibling.getBoundingClientRect(); "
+                       "const box = state.getBoundingClientRect(); "
+                       "return [state.previousElementSibling.id, state.textContent, "
+                       "box.left >= button.right && box.top < button.bottom && "
+                       "box.bottom > button.top && box.width > 0]; })()")
+        for button, clipboard, said, copied in cases:
+            with self.subTest(button=button, clipboard=clipboard):
+                browser.evaluate(f"(window.copied = [], {clipboards[clipboard]}, true)")
+                quiet(browser)
+                click_on(browser, button)
+                self.assertEqual(browser.wait_until(f"{HEARD}.length > 0 && {HEARD}",
+                                                    "the live region after copying"), [said])
+                self.assertEqual(browser.evaluate(said_beside), [button, said, True])
+                self.assertEqual(browser.evaluate("copied"), [copied] if copied else [])
+                if button == "copy-steps" and said == "kopiert":
+                    self.assertAccessible(browser, f"after a copy ({clipboard})")
+        browser.wait_until("!document.querySelector('.copy-state')?.isConnected",
+                           "the word beside the button to go", timeout=10)
+
+        # Selected with the mouse, the steps copy as they are written, without their spoken
+        # form for screen readers.
+        selected = browser.evaluate(
+            "(() => { const range = document.createRange(); "
+            "range.selectNodeContents(document.getElementById('steps')); "
+            "getSelection().removeAllRanges(); getSelection().addRange(range); "
+            "return getSelection().toString(); })()")
+        self.assertEqual([line for line in selected.split("\n") if line], steps)
+
+    # A line of the steps breaks between words: a number, its period in parentheses and its
+    # percent sign stay on one line, unless the number alone is wider than the line.
+    def test_steps_break_between_words(self):
+        self.narrow_engines_only()
+        browser = self.open()
+        number = r"[-−]?\d[\d…]*(?:,[\d…]*)?(?:\([\d…]+\)?)?(?:E[-+]?\d+)?"
+        whole = rf"(?:\d+ (?=\d+/\d))?{number}(?:/{number})?(?: [%‰])?|\S [%‰]"
+        broken = """((pattern) => {
+            const broken = [];
+            for (const line of document.querySelectorAll('#steps > p')) {
+              const nodes = [];
+              let text = '';
+              const shown = line.querySelector('[aria-hidden=true]');
+              const walker = document.createTreeWalker(shown, NodeFilter.SHOW_TEXT);
+              for (let node; (node = walker.nextNode());) {
+                nodes.push([node, text.length]);
+                text += node.data;
+              }
+              const room = line.clientWidth - parseFloat(getComputedStyle(line).paddingLeft);
+              for (const match of text.matchAll(new RegExp(pattern, 'gu'))) {
+                const start = match.index, end = start + match[0].length;
+                const boxes = [];
+                for (const [node, at] of nodes) {
+                  const from = Math.max(start, at), to = Math.min(end, at + node.data.length);
+                  if (from < to) {
+                    const range = document.createRange();
+                    range.setStart(node, from - at);
+                    range.setEnd(node, to - at);
+                    boxes.push(...[...range.getClientRects()].filter((box) => box.width > 0));
+                  }
+                }
+                const lines = new Set(boxes.map((box) => Math.round(box.bottom))).size;
+                const width = boxes.reduce((sum, box) => sum + box.width, 0);
+                if (lines > 1 && width <= room) {
+                  broken.push([match[0], text]);
+                }
+              }
+            }
+            return broken;
+          })(PATTERN)""".replace("PATTERN", json.dumps(whole))
+        # At 320 pixels, and at every 8 up to 480, so that some line ends at each such place.
+        for text in ("1/7", "0,1(6)", "2,75", "-2147483647/2147483646", "2 1/2 %", "12,5 %",
+                     "1,5E-7", "123456789012345,5E-7", "2 ‰", "0,12345678901234567890123456789",
+                     "1234567890" * 4 + "/" + "2469135780" * 4):
+            compute(browser, text)
+            click_on(browser, "rechenweg")
+            browser.wait_until(STEPS, "the steps")
+            for width in range(320, 481, 8):
+                with self.subTest(text=text, width=width):
+                    self.at_width(browser, width)
+                    self.assertEqual(browser.evaluate(broken), [])
+                    widths = browser.evaluate("[document.documentElement.scrollWidth, innerWidth]")
+                    self.assertLessEqual(widths[0], widths[1], "the page scrolls sideways")
+
+    def heard(self, browser, selector):
+        """The text Chromium's accessibility tree gives a screen reader for each element that
+        the CSS selector finds: its text nodes' that are not hidden from it, in order."""
+        document = browser.send("DOM.getDocument", depth=0)["root"]["nodeId"]
+        found = browser.send("DOM.querySelectorAll", nodeId=document, selector=selector)
+        elements = [browser.send("DOM.describeNode", nodeId=node)["node"]["backendNodeId"]
+                    for node in found["nodeIds"]]
+        nodes = browser.send("Accessibility.getFullAXTree")["nodes"]
+        by_id = {node["nodeId"]: node for node in nodes}
+        by_element = {node.get("backendDOMNodeId"): node for node in nodes}
+
+        def text_of(node):
+            if node.get("role", {}).get("value") == "StaticText":
+                return "" if node.get("ignored") else node["name"]["value"]
+            return "".join(text_of(by_id[child]) for child in node.get("childIds", []))
+
+        return [text_of(by_element[element]) for element in elements]
+
+    # What a screen reader gets, from Chromium's accessibility tree: the summary, the live
+    # region and each step in the spoken form, nothing it would mishear ("2 3/4" as "23/4",
+    # "2^4" as "2 4", "0,(3)" as "0 Klammer 3"), and no written form beside it.
+    def test_spoken_forms_for_a_screen_reader(self):
+        self.chromium_only()
+        browser = self.open()
+        browser.send("Accessibility.enable")
+        mishearable = re.compile(r"\^|\d\s*/\s*\d|[\d,]\(")
+        cases = [("2,75", "2,75 gleich 275 durch 100 gleich 11 durch 4 gleich 2 und 3 durch 4",
+                  "Als Dezimalzahl und in Prozent: 11 durch 4 gleich 2,75 gleich 275 Prozent"),
+                 ("0,1(6)", "0,1 Periode 6 gleich 15 durch 90 gleich 1 durch 6",
+                  "Als Dezimalzahl und in Prozent: 1 durch 6 gleich 0,1 Periode 6 gleich "
+                  "16 Komma Periode 6 Prozent"),
+                 ("1/7", "1 durch 7 gleich 0 Komma Periode 142857",
+                  "Als Dezimalzahl und in Prozent: 1 durch 7 gleich 0 Komma Periode 142857 "
+                  "gleich 14 Komma Periode 285714 Prozent")]
+        for text, summary, last_step in cases:
+            with self.subTest(text=text):
+                compute(browser, text)
+                heard = {"summary": self.heard(browser, "#summary"),
+                         "live region": self.heard(browser, "#announcement > p")}
+                self.assertEqual(heard["summary"], [summary])
+                self.assertEqual(heard["live region"], [summary])
+                click_on(browser, "rechenweg")
+                written = browser.wait_until(STEPS, "the steps")
+                heard["steps"] = self.heard(browser, "#steps > p")
+                print(json.dumps({text: heard}, ensure_ascii=False, indent=1), flush=True)
+                self.assertEqual(len(heard["steps"]), len(written), "a step a line")
+                self.assertEqual(heard["steps"][-1], last_step)
+                for line in heard["steps"]:
+                    self.assertNotRegex(line, mishearable)
+
     def chromium_only(self):
         if ENGINE != "chromium":
             self.skipTest("tested in chromium")
@@ -517,7 +792,8 @@ class PageTest(unittest.TestCase):
     def test_without_webgl(self):
         self.chromium_only()
         browser = self.open(extra_arguments=["--disable-webgl", "--disable-3d-apis"])
-        self.assertEqual(compute(browser, "0,75"), (["3", "4"], ["0,75 = 75/100 = 3/4"]))
+        self.assertEqual(compute(browser, "0,75"),
+                         (["3", "4"], ["0,75 gleich 75 durch 100 gleich 3 durch 4"]))
 
     # Without WebAssembly the same program, compiled to JavaScript, gives the same results,
     # steps and messages.
@@ -620,7 +896,8 @@ class PageTest(unittest.TestCase):
                                 "cache.match('dezimalbruch.js')).then((file) => file.text())"
                                 ".then((text) => text.includes('self.secondBuild = true'))")
         self.assertTrue(kept, "the cache keeps the first build's program")
-        self.assertEqual(compute(browser, "0,25"), (["1", "4"], ["0,25 = 25/100 = 1/4"]))
+        self.assertEqual(compute(browser, "0,25"),
+                         (["1", "4"], ["0,25 gleich 25 durch 100 gleich 1 durch 4"]))
 
 
 if __name__ == "__main__":

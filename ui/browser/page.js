@@ -15,6 +15,9 @@ const decimalReason = element("decimal-reason");
 const stepsSection = element("steps-section");
 const steps = element("steps");
 const box = element("box");
+const copyState = document.createElement("span");
+copyState.className = "copy-state";
+let copyStateTimer = 0;
 
 // The boxes a click opens, as the program numbers them.
 const MESSAGE = 1;
@@ -73,13 +76,27 @@ function announce(text) {
   }
 }
 
+// The text as it is written, for the eye, and as it is spoken, for a screen reader, which
+// would read "2 3/4" as "23/4" and "2^4" as "2 4".
+function writtenAndSpoken(written, spoken) {
+  const shown = document.createElement("span");
+  shown.setAttribute("aria-hidden", "true");
+  shown.append(...written);
+  const heard = document.createElement("span");
+  heard.className = "unseen";
+  heard.textContent = spoken;
+  return [shown, heard];
+}
+
 function showResult() {
   hasResult = true;
+  copyState.remove();
   numerator.value = String(program._dezimalbruch_numerator());
   denominator.value = String(program._dezimalbruch_denominator());
-  const said = textAt(program._dezimalbruch_summary());
-  summary.textContent = said;
-  announce(said);
+  const written = textAt(program._dezimalbruch_summary());
+  const spoken = textAt(program._dezimalbruch_spoken_summary());
+  summary.replaceChildren(...writtenAndSpoken([written], spoken));
+  announce(spoken);
   rechenweg.disabled = false;
   copyFraction.disabled = false;
   const why = textAt(program._dezimalbruch_why_no_decimal());
@@ -157,9 +174,35 @@ element("form").addEventListener("submit", (event) => {
   answer(input.value);
 });
 
+// Where browsers break a line of the steps inside a number: between its comma and its period,
+// "14,(285714)"; after the "…" of shortened digits; inside an exponent, "1,5E-7"; before its
+// percent sign; inside a mixed number. Each such pair is kept in a span that does not wrap,
+// the text itself as the steps write it; a number longer than the line still breaks elsewhere.
+const UNBREAKABLE = /,\(|…\d|(?<=\dE)[-+]\d| [%‰]|(?<=(?:^|\s)\d*)\d \d(?=\d*\/\d)/gu;
+
+function keptWhole(text) {
+  const parts = [];
+  let from = 0;
+  for (const match of text.matchAll(UNBREAKABLE)) {
+    const whole = document.createElement("span");
+    whole.className = "whole";
+    whole.textContent = match[0];
+    parts.push(text.slice(from, match.index), whole);
+    from = match.index + match[0].length;
+  }
+  parts.push(text.slice(from));
+  return parts;
+}
+
+// A paragraph a step, written and spoken line for line.
 function fillSteps() {
-  const lines = textAt(program._dezimalbruch_rechenweg()).split("\n");
-  steps.replaceChildren(...lines.map(paragraph));
+  const written = textAt(program._dezimalbruch_rechenweg()).split("\n");
+  const spoken = textAt(program._dezimalbruch_spoken_rechenweg()).split("\n");
+  steps.replaceChildren(...written.map((line, index) => {
+    const step = document.createElement("p");
+    step.append(...writtenAndSpoken(keptWhole(line), spoken[index]));
+    return step;
+  }));
 }
 
 function showSteps() {
@@ -207,14 +250,29 @@ document.addEventListener("keydown", (event) => {
   }
 });
 
+// What a copy did, said beside the button that copied and in the live region for a few
+// seconds: a word that stayed would be taken for the next copy's.
+function tellCopied(button, copied) {
+  const said = copied ? "kopiert" : "Kopieren ging nicht.";
+  copyState.textContent = said;
+  copyState.classList.toggle("failed", !copied);
+  button.after(copyState);
+  announce(said);
+  clearTimeout(copyStateTimer);
+  copyStateTimer = setTimeout(() => copyState.remove(), 4000);
+}
+
 // Within the tap, where the browser lets a page write to the clipboard. Served over plain
 // HTTP a page has no Clipboard API, and the older copy command steps in.
-function copy(text) {
+function copy(text, button) {
   if (!text) {
     return;
   }
   if (navigator.clipboard) {
-    navigator.clipboard.writeText(text).catch((error) => console.error("Dezimalbruch:", error));
+    navigator.clipboard.writeText(text).then(() => tellCopied(button, true), (error) => {
+      console.error("Dezimalbruch:", error);
+      tellCopied(button, false);
+    });
     return;
   }
   const focused = document.activeElement;
@@ -222,14 +280,21 @@ function copy(text) {
   field.value = text;
   document.body.append(field);
   field.select();
-  document.execCommand("copy");
+  let copied = false;
+  try {
+    copied = document.execCommand("copy");
+  } catch (error) {
+    console.error("Dezimalbruch:", error);
+  }
   field.remove();
   focused?.focus();
+  tellCopied(button, copied);
 }
 
-copyFraction.addEventListener("click", () => copy(textAt(program._dezimalbruch_fraction_to_copy())));
-copyDecimal.addEventListener("click", () => copy(textAt(program._dezimalbruch_decimal_to_copy())));
-element("copy-steps").addEventListener("click", () => copy(textAt(program._dezimalbruch_rechenweg())));
+const copyOnClick = (button, text) => button.addEventListener("click", () => copy(text(), button));
+copyOnClick(copyFraction, () => textAt(program._dezimalbruch_fraction_to_copy()));
+copyOnClick(copyDecimal, () => textAt(program._dezimalbruch_decimal_to_copy()));
+copyOnClick(element("copy-steps"), () => textAt(program._dezimalbruch_rechenweg()));
 
 // A phone's number pad lacks these characters; on a touch screen the page offers them. A
 // key keeps the focus in the input box, so that the on-screen keyboard stays up.
