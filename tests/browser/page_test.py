@@ -335,12 +335,13 @@ class PageTest(unittest.TestCase):
                 wait_for_the_box_to_close(browser)
 
     # On a slow line the input box comes well before the program. The page says that it loads,
-    # keeps what was typed, and answers the last Enter or click on "berechnen" once the
-    # program runs.
+    # keeps what was typed, and answers an Enter or click on "berechnen" once the program
+    # runs, for what the box then holds, typed after the Enter too.
     def test_enter_before_the_program_runs(self):
         loading = "Dezimalbruch lädt …"
-        for by, typed in (("Enter", ["0,5", "0,75"]), ("click", ["0,75"])):
-            with self.subTest(by=by), PageServer(PAGE) as server:
+        for by, typed, typed_on in (("Enter", ["0,5", "0,75"], None), ("click", ["0,75"], None),
+                                    ("Enter", ["0,5"], "0,75")):
+            with self.subTest(by=by, typed=typed, typed_on=typed_on), PageServer(PAGE) as server:
                 server.hold(*PROGRAM_FILES)
                 browser = self.open(server=server, running=False)
                 browser.wait_until("document.getElementById('summary').textContent === "
@@ -351,6 +352,8 @@ class PageTest(unittest.TestCase):
                         browser.press("Enter")
                     else:
                         click_on(browser, "berechnen")
+                if typed_on is not None:
+                    type_into_box(browser, typed_on)
                 shown = ("(() => { const summary = document.getElementById('summary'); "
                          "return [summary.textContent, summary.getClientRects().length]; })()")
                 self.assertEqual(browser.evaluate(shown), [loading, 1])
@@ -380,8 +383,8 @@ class PageTest(unittest.TestCase):
             browser.wait_until(RUNNING, "the page to run", timeout=60)
             self.assertEqual(browser.evaluate(FRACTION), ["3", "4"])
             self.assertEqual(browser.evaluate(
-                "[document.getElementById('decimal').value, location.href]"),
-                ["0,75", server.address])
+                "[document.getElementById('decimal').value, location.href, "
+                "document.activeElement.id]"), ["0,75", server.address, "decimal"])
 
     # The page runs on WebAssembly under its own policy (its meta element), with nothing
     # refused. A school server's stricter policy, "default-src 'self'", forbids compiling

@@ -95,7 +95,7 @@ function showResult() {
   denominator.value = String(program._dezimalbruch_denominator());
   const written = textAt(program._dezimalbruch_summary());
   const spoken = textAt(program._dezimalbruch_spoken_summary());
-  summary.replaceChildren(...writtenAndSpoken([written], spoken));
+  summary.replaceChildren(...writtenAndSpoken(keptWhole(written), spoken));
   announce(spoken);
   rechenweg.disabled = false;
   copyFraction.disabled = false;
@@ -127,6 +127,9 @@ box.addEventListener("close", () => {
 });
 
 function answer(text) {
+  if (!hasResult && summary.textContent === noStepsYet) {
+    summary.textContent = "";
+  }
   const opened = click(text);
   if (opened === MESSAGE || opened === ERROR) {
     openBox(textAt(program._dezimalbruch_box_text()), opened === ERROR);
@@ -142,9 +145,10 @@ function answer(text) {
 }
 
 // On a slow line the input box comes well before the program. Until it runs, the page says
-// that it loads, at once when asked, and answers the last Enter or click once it runs.
+// that it loads, at once when asked, and once it runs answers an Enter or click that came
+// meanwhile, for what the box then holds: the result never stands beside another number.
 const loading = "Dezimalbruch lädt …";
-let typedWhileLoading = null;
+let askedWhileLoading = false;
 
 function showLoading() {
   if (program === null && summary.textContent !== loading) {
@@ -159,15 +163,18 @@ const slowLoading = setTimeout(showLoading, 1000);
 const sent = new URLSearchParams(location.search).get(input.name);
 if (sent !== null) {
   input.value = sent;
-  typedWhileLoading = sent;
+  askedWhileLoading = true;
   showLoading();
   history.replaceState(null, "", location.pathname);
+  // The page that sent it had the focus in the box; this one keeps it there, and a phone
+  // its keyboard.
+  input.focus();
 }
 
 element("form").addEventListener("submit", (event) => {
   event.preventDefault();
   if (program === null) {
-    typedWhileLoading = input.value;
+    askedWhileLoading = true;
     showLoading();
     return;
   }
@@ -178,7 +185,7 @@ element("form").addEventListener("submit", (event) => {
 // "14,(285714)"; after the "…" of shortened digits; inside an exponent, "1,5E-7"; before its
 // percent sign; inside a mixed number. Each such pair is kept in a span that does not wrap,
 // the text itself as the steps write it; a number longer than the line still breaks elsewhere.
-const UNBREAKABLE = /,\(|…\d|(?<=\dE)[-+]\d| [%‰]|(?<=(?:^|\s)\d*)\d \d(?=\d*\/\d)/gu;
+const UNBREAKABLE = /,\(|…\d|(?<=\dE)[-+]\d| [%‰]|(?<=(?:^|[\s(])\d*)\d \d(?=\d*\/\d)/gu;
 
 function keptWhole(text) {
   const parts = [];
@@ -241,6 +248,8 @@ document.addEventListener("keydown", (event) => {
     }
     if (hasResult) {
       showSteps();
+    } else if (program === null) {
+      showLoading();
     } else {
       summary.textContent = noStepsYet;
       announce(noStepsYet);
@@ -389,9 +398,9 @@ const fallback = "dezimalbruch-fallback.js";
     if (summary.textContent === loading) {
       summary.textContent = "";
     }
-    element("hint").textContent = textAt(program._dezimalbruch_input_hint(COMMA));
-    if (typedWhileLoading !== null) {
-      answer(typedWhileLoading);
+    element("hint").replaceChildren(...keptWhole(textAt(program._dezimalbruch_input_hint(COMMA))));
+    if (askedWhileLoading) {
+      answer(input.value);
     }
     page.running = true;
     takeUpdates();
