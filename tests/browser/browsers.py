@@ -94,18 +94,22 @@ class Browser:
     def wait_until(self, expression, what, timeout=30.0):
         return wait_for(lambda: self.evaluate(expression), what, timeout)
 
-    def reload(self):
-        """Reloads the page and waits until the new one has loaded. While the old page goes,
-        an evaluation may find no page to run in."""
-        self.evaluate("window.reloading = true")
-        self.start_reload()
-
-        def reloaded():
+    def wait_across_navigation(self, expression, what, timeout=30.0):
+        """As wait_until, while a page goes and the next comes: meanwhile an evaluation may
+        find no page to run in, or see the old one unload under it."""
+        def holds():
             try:
-                return self.evaluate("!window.reloading && document.readyState === 'complete'")
+                return self.evaluate(expression)
             except BrowserError:
                 return False
-        wait_for(reloaded, "the page to load again")
+        return wait_for(holds, what, timeout)
+
+    def reload(self):
+        """Reloads the page and waits until the new one has loaded."""
+        self.evaluate("window.reloading = true")
+        self.start_reload()
+        self.wait_across_navigation("!window.reloading && document.readyState === 'complete'",
+                                    "the page to load again")
 
     def pause(self, seconds):
         time.sleep(seconds)

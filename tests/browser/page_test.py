@@ -378,7 +378,7 @@ class PageTest(unittest.TestCase):
             browser = self.open(server=server, running=False)
             type_into_box(browser, "0,75")
             browser.press("Enter")
-            browser.wait_until("location.search !== ''", "the form to be sent")
+            browser.wait_across_navigation("location.search !== ''", "the form to be sent")
             server.release()
             browser.wait_until(RUNNING, "the page to run", timeout=60)
             self.assertEqual(browser.evaluate(FRACTION), ["3", "4"])
