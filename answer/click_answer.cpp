@@ -5,6 +5,7 @@
 
 #include "core/decimal_expansion.h"
 #include "core/fraction_of_text.h"
+#include "reading/exceptions.h"
 #include "reading/utf8.h"
 #include "words/rechenweg.h"
 #include "words/spoken_line.h"
@@ -12,9 +13,6 @@
 
 namespace answer {
 namespace {
-
-// How many characters of an over-long quote a page's box keeps at each end.
-constexpr std::size_t kQuoteEndLength = 50;
 
 bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
@@ -45,20 +43,6 @@ std::string JoinedLines(const std::vector<std::string>& lines) {
     return joined;
 }
 
-std::string ShortenedInTheMiddle(std::string_view quote) {
-    if (quote.size() <= 2 * kQuoteEndLength + 1) {
-        return std::string(quote);  // a short text in bytes is short in characters
-    }
-    const std::vector<std::size_t> starts = CharacterStarts(quote);
-    if (starts.size() <= 2 * kQuoteEndLength + 1) {
-        return std::string(quote);
-    }
-    std::string shortened(quote.substr(0, starts[kQuoteEndLength]));
-    shortened += "…";
-    shortened += quote.substr(starts[starts.size() - kQuoteEndLength]);
-    return shortened;
-}
-
 // The also-separator where the text is written with it: where it holds no decimal separator
 // and holds the also-separator. A text with the separator keeps its other characters as
 // they are, so that "1.000,5" meets the refusal of digit groups.
@@ -71,6 +55,25 @@ char32_t SeparatorOf(std::string_view text, char32_t decimalSeparator, char32_t 
     return alsoSeparator;
 }
 
+// The last byte of a longer UTF-8 sequence is above 0x7F, as its character is.
+bool NeedsClosingFullStop(std::string_view message) {
+    return !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+}
+
+// The error's message around its quote; the full stop follows whatever ends the message.
+BoxContent RefusalBox(const reading::Exception& error) {
+    const std::string_view message = error.message();
+    const reading::QuotedPart quoted = error.quoted();
+    BoxContent content{.box = Box::kError,
+                       .before = std::string(message.substr(0, quoted.offset)),
+                       .quote = std::string(message.substr(quoted.offset, quoted.length)),
+                       .after = std::string(message.substr(quoted.offset + quoted.length))};
+    if (NeedsClosingFullStop(message)) {
+        content.after += '.';
+    }
+    return content;
+}
+
 }  // namespace
 
 // The fraction and a refusal come from the text as typed, read under the separator it is
@@ -81,29 +84,21 @@ ClickAnswer ClickAnswer::To(std::string text, char32_t decimalSeparator, char32_
     ClickAnswer answer(std::move(text), decimalSeparator, textSeparator);
     try {
         answer.fraction_ = core::FractionOfText(answer.text_, textSeparator);
-        answer.box_ = answer.fraction_.zeroInput ? Box::kMessage : Box::kNone;
+        if (answer.fraction_.zeroInput) {
+            answer.shownBox_.emplace(
+                BoxContent{.box = Box::kMessage, .before = kZeroMessage, .quote = {}, .after = {}});
+        }
     } catch (const reading::Exception& error) {
-        answer.box_ = Box::kError;
-        answer.refusal_.emplace(error);
+        answer.shownBox_ = RefusalBox(error);
     }
     return answer;
 }
 
 std::string ClickAnswer::BoxText() const {
-    switch (box_) {
-        case Box::kNone:
-            return {};
-        case Box::kMessage:
-            return kZeroMessage;
-        case Box::kError:
-            break;
+    if (!shownBox_) {
+        return {};
     }
-    const std::string_view message = refusal_->message();
-    const reading::QuotedPart quoted = refusal_->quoted();
-    std::string text(message.substr(0, quoted.offset));
-    text += ShortenedInTheMiddle(message.substr(quoted.offset, quoted.length));
-    text += message.substr(quoted.offset + quoted.length);
-    return WithClosingFullStop(std::move(text));
+    return shownBox_->before + ShortenedInTheMiddle(shownBox_->quote) + shownBox_->after;
 }
 
 std::string ClickAnswer::WrittenText() const {
@@ -205,9 +200,22 @@ std::string InputHint(char32_t decimalSeparator) {
     return hint;
 }
 
+std::string ShortenedInTheMiddle(std::string_view quote) {
+    if (quote.size() <= 2 * kQuoteEndLength + 1) {
+        return std::string(quote);  // a short text in bytes is short in characters
+    }
+    const std::vector<std::size_t> starts = CharacterStarts(quote);
+    if (starts.size() <= 2 * kQuoteEndLength + 1) {
+        return std::string(quote);
+    }
+    std::string shortened(quote.substr(0, starts[kQuoteEndLength]));
+    shortened += "…";
+    shortened += quote.substr(starts[starts.size() - kQuoteEndLength]);
+    return shortened;
+}
+
 std::string WithClosingFullStop(std::string message) {
-    // The last byte of a longer UTF-8 sequence is above 0x7F, as its character is.
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+    if (NeedsClosingFullStop(message)) {
         message += '.';
     }
     return message;

@@ -1,18 +1,30 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/fraction.h"
-#include "reading/exceptions.h"
 
 namespace answer {
 
 // The box a click opens: a plain message before the fraction it shows, or an error in
 // place of any result.
 enum class Box { kNone, kMessage, kError };
+
+// What the box says, in three parts, so that each window may shorten the quoted typed text
+// to its own room and keep the sentence around it: the text before the quote, the quote
+// whole, and the rest with the closing full stop. A message that quotes nothing stands
+// whole in before or in after.
+struct BoxContent {
+    Box box = Box::kNone;
+    std::string before;
+    std::string quote;
+    std::string after;
+};
 
 // All that a window shows for one click on "berechnen": the fraction for its two boxes, or
 // the box that refuses the text; the summary, the Rechenweg and what the copy actions copy,
@@ -27,16 +39,14 @@ class ClickAnswer {
     // separator; a refusal quotes the text as typed.
     static ClickAnswer To(std::string text, char32_t decimalSeparator, char32_t alsoSeparator = 0);
 
-    Box OpensBox() const { return box_; }
-    // The error a refused text met, as thrown: the desktop shortens its quote to the width
-    // of its box. Null unless the box is an error.
-    const reading::Exception* Refusal() const { return refusal_ ? &*refusal_ : nullptr; }
-    // The box's text as a page shows it: a quote of the typed text over 101 characters keeps
-    // 50 at each end, and a message gets its closing full stop.
+    Box OpensBox() const { return shownBox_ ? shownBox_->box : Box::kNone; }
+    // The box with its quote whole: the desktop shortens the quote to the width of its box.
+    BoxContent ShownBox() const { return shownBox_.value_or(BoxContent{}); }
+    // The box's text as a page shows it: the quote shortened by ShortenedInTheMiddle.
     std::string BoxText() const;
 
     // False for a refusal: the window then keeps the result it showed before.
-    bool HasFraction() const { return box_ != Box::kError; }
+    bool HasFraction() const { return OpensBox() != Box::kError; }
     const core::FractionResult& Fraction() const { return fraction_; }
 
     // "0,75 = 75/100 = 3/4", for the result boxes' tooltip and the live region.
@@ -74,8 +84,8 @@ class ClickAnswer {
     char32_t decimalSeparator_;
     // The separator the text is written with: the decimal separator or the also-separator.
     char32_t textSeparator_;
-    Box box_ = Box::kNone;
-    std::optional<reading::Exception> refusal_;
+    // Only where a box opens: a click that opens none pays nothing for it.
+    std::optional<BoxContent> shownBox_;
     core::FractionResult fraction_;
     mutable std::optional<std::string> summary_;
     mutable std::optional<std::uint64_t> periodLength_;
@@ -83,6 +93,14 @@ class ClickAnswer {
 
 // The message before the fraction of a typed 0.
 inline constexpr const char* kZeroMessage = "0 ist nicht.";
+
+// How many characters of an over-long quote a box keeps at each end, at the most: the
+// page's box counts characters, the desktop's UTF-16 units as it fits the quote to its width.
+inline constexpr std::size_t kQuoteEndLength = 50;
+
+// The quote itself up to 2 * kQuoteEndLength + 1 characters; a longer one keeps
+// kQuoteEndLength characters at each end, joined by "…". A UTF-8 sequence is never split.
+std::string ShortenedInTheMiddle(std::string_view quote);
 
 // The longest period "Dezimalzahl kopieren" puts on the clipboard, in digits.
 inline constexpr std::uint64_t kLongestCopiedPeriod = 10'000;

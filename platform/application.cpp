@@ -114,8 +114,18 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
     }
 }
 
+void TApplication::SetErrorWording(std::function<std::string(std::string)> wording) {
+    errorWording_ = std::move(wording);
+}
+
 void TApplication::HandleException(const std::exception& error) {
-    ShowErrorBox(title_, error);
+    std::string message = error.what();
+    if (errorWording_) {
+        message = errorWording_(std::move(message));
+    }
+    // The message quotes nothing for the box to shorten.
+    ShowBox(title_, BoxIcon::kError,
+            {.before = {}, .quote = {}, .after = QString::fromStdString(message)}, 0);
 }
 
 bool TApplication::event(QEvent* event) {

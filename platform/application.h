@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QAbstractNativeEventFilter;
 
@@ -34,7 +35,9 @@ class TApplication : public QApplication {
     // dispatch, so each slot hands its work to this boundary: whatever escapes it is shown
     // in the error box, and the window stays as it was.
     void Dispatch(const std::function<void()>& handler);
-    void HandleException(const std::exception& error);
+    // How the error box words an escaped exception's message (UTF-8); the message as it is
+    // until a window sets its own.
+    void SetErrorWording(std::function<std::string(std::string)> wording);
 
   signals:
     // The user's regional settings now give another decimal separator.
@@ -44,9 +47,12 @@ class TApplication : public QApplication {
     bool event(QEvent* event) override;
 
   private:
+    // The default handler: the error box with the error icon and the worded message.
+    void HandleException(const std::exception& error);
     void SetDecimalSeparator(char32_t separator);
 
     QString title_;
+    std::function<std::string(std::string)> errorWording_;
     QTranslator qtGermanTexts_;
     char32_t decimalSeparator_ = U'.';
     // Windows announces changed regional settings to windows only, not through Qt.

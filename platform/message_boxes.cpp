@@ -12,9 +12,6 @@
 #include <memory>
 #include <utility>
 
-#include "answer/click_answer.h"
-#include "platform/error_text.h"
-
 namespace platform {
 namespace {
 
@@ -72,21 +69,14 @@ void RunModal(std::unique_ptr<TMessageBox> box) {
 
 }  // namespace
 
-void ShowMessage(const QString& caption, const QString& text) {
-    RunModal(std::make_unique<TMessageBox>(QMessageBox::NoIcon, caption, text, QMessageBox::Ok));
-}
-
-void ShowErrorBox(const QString& caption, const std::exception& error) {
-    auto box =
-        std::make_unique<TMessageBox>(QMessageBox::Critical, caption, QString(), QMessageBox::Ok);
+void ShowBox(const QString& caption, BoxIcon icon, const BoxText& text, qsizetype quoteEndLength) {
+    auto box = std::make_unique<TMessageBox>(
+        icon == BoxIcon::kError ? QMessageBox::Critical : QMessageBox::NoIcon, caption, QString(),
+        QMessageBox::Ok);
     // A quote no wider than half the screen leaves the box room for its icon and margins.
     const int maxQuoteWidth = box->screen()->availableGeometry().width() / 2;
-    box->setText(WithClosingFullStop(ShownErrorText(error, box->fontMetrics(), maxQuoteWidth)));
+    box->setText(ShownBoxText(text, box->fontMetrics(), maxQuoteWidth, quoteEndLength));
     RunModal(std::move(box));
-}
-
-QString WithClosingFullStop(const QString& message) {
-    return QString::fromStdString(answer::WithClosingFullStop(message.toStdString()));
 }
 
 }  // namespace platform

@@ -1,21 +1,19 @@
 #pragma once
 
 #include <QString>
-#include <exception>
+
+#include "platform/box_text.h"
 
 namespace platform {
 
-// A plain modal box with one OK button (default and escape), no icon, centred on the
-// screen. The caption is the application's title, which the caller passes in, so that the
-// boxes need no application object of their own. Returns when the user closes it. Ctrl+C copies
-// what a box says, as on Windows.
-void ShowMessage(const QString& caption, const QString& text);
+enum class BoxIcon { kNone, kError };
 
-// The default handler's error box: error icon, the caption, the error's message with a
-// closing full stop, one OK button.
-void ShowErrorBox(const QString& caption, const std::exception& error);
-
-// Appends a full stop when the message's last character sorts after it.
-QString WithClosingFullStop(const QString& message);
+// A modal box with one OK button (default and escape), centred on the screen, with the
+// error icon or none. The caption is the application's title, which the caller passes in,
+// so that the boxes need no application object of their own. The text's quote is
+// shortened to half the screen's width, keeping at most quoteEndLength UTF-16 units at
+// each end (ShownBoxText). Returns when the user closes it. Ctrl+C copies what a box says,
+// as on Windows.
+void ShowBox(const QString& caption, BoxIcon icon, const BoxText& text, qsizetype quoteEndLength);
 
 }  // namespace platform

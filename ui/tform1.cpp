@@ -17,6 +17,15 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The zero message and a refusal alike: the box shortens the quote to its own width.
+void Show(const answer::BoxContent& content) {
+    platform::ShowBox(
+        platform::Application().Title(),
+        content.box == answer::Box::kError ? platform::BoxIcon::kError : platform::BoxIcon::kNone,
+        {FromUtf8(content.before), FromUtf8(content.quote), FromUtf8(content.after)},
+        qsizetype{answer::kQuoteEndLength});
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
@@ -35,6 +44,8 @@ TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
         box->installEventFilter(this);
     }
     QAccessible::installActivationObserver(this);
+    // An error that escapes a click is worded as the tool's own messages are.
+    platform::Application().SetErrorWording(answer::WithClosingFullStop);
     ExplainInput();
     connect(&platform::Application(), &platform::TApplication::DecimalSeparatorChanged, this,
             &TForm1::ExplainInput);
@@ -55,16 +66,11 @@ void TForm1::cmd_berechnenClick() {
     platform::Application().Dispatch([this] {
         answer::ClickAnswer answer = answer::ClickAnswer::To(
             inp_Dezimalzahl->text().toStdString(), platform::Application().DecimalSeparator());
-        switch (answer.OpensBox()) {
-            case answer::Box::kNone:
-                break;
-            case answer::Box::kMessage:
-                platform::ShowMessage(platform::Application().Title(), FromUtf8(answer.BoxText()));
-                break;
-            case answer::Box::kError:
-                // The window stays as it was.
-                platform::Application().HandleException(*answer.Refusal());
-                return;
+        if (answer.OpensBox() != answer::Box::kNone) {
+            Show(answer.ShownBox());
+        }
+        if (!answer.HasFraction()) {
+            return;  // the window stays as it was
         }
         inp_zaehler->setText(QString::number(answer.Fraction().numerator));
         inp_nenner->setText(QString::number(answer.Fraction().denominator));

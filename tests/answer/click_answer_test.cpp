@@ -10,6 +10,7 @@
 namespace {
 
 using answer::Box;
+using answer::BoxContent;
 using answer::ClickAnswer;
 
 // What a window shows for one click, as a table.
@@ -39,7 +40,10 @@ TEST_P(ClickAnswerTest, ShowsWhatTheWindowShows) {
     EXPECT_EQ(answer.OpensBox(), expected.box);
     EXPECT_EQ(answer.BoxText(), expected.boxText);
     EXPECT_EQ(answer.HasFraction(), expected.box != Box::kError);
-    EXPECT_EQ(answer.Refusal() != nullptr, expected.box == Box::kError);
+    // No quote in the table is long enough to be shortened.
+    const BoxContent box = answer.ShownBox();
+    EXPECT_EQ(box.box, expected.box);
+    EXPECT_EQ(box.before + box.quote + box.after, expected.boxText);
     EXPECT_EQ(answer.Summary(), expected.summary);
     EXPECT_EQ(answer.FractionToCopy(), expected.fractionToCopy);
     EXPECT_EQ(answer.DecimalToCopy(), expected.decimalToCopy);
@@ -112,9 +116,51 @@ TEST(ClickAnswerDecimalTest, APeriodTooLongIsNotOffered) {
     EXPECT_EQ(longestOffered.DecimalToCopy().size(), std::string("0,()").size() + 5004);
 }
 
+// The box in its parts: the typed text quoted whole, for a box that fits it to its own
+// width, and the closing full stop after it.
+struct Parts {
+    const char* name;
+    const char* text;
+    BoxContent box;
+};
+
+void PrintTo(const Parts& parts, std::ostream* out) {
+    *out << '"' << parts.text << '"';
+}
+
+class BoxContentTest : public testing::TestWithParam<Parts> {};
+
+TEST_P(BoxContentTest, QuotesTheTypedTextWhole) {
+    const Parts& expected = GetParam();
+    const BoxContent box = ClickAnswer::To(expected.text, U',').ShownBox();
+    EXPECT_EQ(box.box, expected.box.box);
+    EXPECT_EQ(box.before, expected.box.before);
+    EXPECT_EQ(box.quote, expected.box.quote);
+    EXPECT_EQ(box.after, expected.box.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxContentTest,
+    testing::Values(
+        Parts{"no_box", "0,75", {}},
+        Parts{"zero_message_whole_before", "0", {Box::kMessage, "0 ist nicht.", "", ""}},
+        Parts{"refusal", "drei", {Box::kError, "'", "drei", "' ist kein gültiger Gleitkommawert."}},
+        Parts{"invisible_character_written_out",
+              "\t1",
+              {Box::kError, "'", "[U+0009]1", "' ist kein gültiger Gleitkommawert."}},
+        Parts{"full_stop_after_a_digit",
+              "2 05/8",
+              {Box::kError, "'", "2 05/8",
+               "' ist keine gemischte Zahl: Der Zähler nach der ganzen Zahl beginnt mit einer "
+               "Ziffer von 1 bis 9."}},
+        Parts{"no_quote_whole_after", "1e39", {Box::kError, "", "", "Gleitkommaüberlauf."}},
+        Parts{
+            "no_second_full_stop", "4/0", {Box::kError, "", "", "Durch 0 kann man nicht teilen."}}),
+    [](const testing::TestParamInfo<Parts>& info) { return std::string(info.param.name); });
+
 // A page's box keeps 50 characters at each end of a long quote, never half of one.
 TEST(ClickAnswerBoxTest, ALongQuoteIsShortenedInTheMiddle) {
-    const std::string longest(101, 'x');
+    const std::string longest(2 * answer::kQuoteEndLength + 1, 'x');
     EXPECT_EQ(ClickAnswer::To(longest, U',').BoxText(),
               "'" + longest + "' ist kein gültiger Gleitkommawert.");
 
@@ -128,17 +174,25 @@ TEST(ClickAnswerBoxTest, ALongQuoteIsShortenedInTheMiddle) {
     }
     EXPECT_EQ(ClickAnswer::To(umlauts, U',').BoxText(),
               "'" + fifty + "…" + fifty + "' ist kein gültiger Gleitkommawert.");
-    // The whole message stays with the error, for a box that measures its own width.
-    EXPECT_EQ(ClickAnswer::To(umlauts, U',').Refusal()->message(),
-              "'" + umlauts + "' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(answer::ShortenedInTheMiddle(umlauts), fifty + "…" + fifty);
+    // The whole quote stays in the box's content, for a box that measures its own width.
+    EXPECT_EQ(ClickAnswer::To(umlauts, U',').ShownBox().quote, umlauts);
 }
 
 TEST(ClickAnswerBoxTest, AMessageEndsWithAFullStop) {
-    EXPECT_EQ(answer::WithClosingFullStop("abc"), "abc.");
-    EXPECT_EQ(answer::WithClosingFullStop("abc."), "abc.");
-    EXPECT_EQ(answer::WithClosingFullStop("0,(3)"), "0,(3)");  // ")" sorts before "."
-    EXPECT_EQ(answer::WithClosingFullStop("Maß"), "Maß.");
-    EXPECT_EQ(answer::WithClosingFullStop(""), "");
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"abc", "abc."},  {"Fehler 12", "Fehler 12."},
+        {"abc.", "abc."}, {"0,(3)", "0,(3)"},  // ")" sorts before "."
+        {"'x'", "'x'"},   {"Halt!", "Halt!"},
+        {"Maß", "Maß."},  {"Note \U0001D11E", "Note \U0001D11E."},
+        {"", ""},
+    };
+    for (const auto& [message, shown] : cases) {
+        EXPECT_EQ(answer::WithClosingFullStop(message), shown) << message;
+    }
 }
 
 TEST(ClickAnswerStepsTest, TheRechenwegEndsWithTheDecimalAndThePercentage) {

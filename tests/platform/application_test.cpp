@@ -7,9 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "platform/display_failure_guard.h"
-#include "platform/message_boxes.h"
+#include "support/message_box_watcher.h"
 #include "support/qt_test_main.h"
 
 #ifdef Q_OS_WIN
@@ -56,28 +59,33 @@ class ApplicationTest : public QObject {
         QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
     }
 
-    void fullStopClosesMessagesEndingAfterIt_data() {
-        QTest::addColumn<QString>("message");
+    // An exception that escapes an event handler's work ends in the error box, worded as
+    // the window asks; the application goes on.
+    void escapedErrorsShowTheErrorBox_data() {
+        QTest::addColumn<bool>("worded");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Gleitkommaüberlauf"
-                                << "Gleitkommaüberlauf.";
-        QTest::newRow("digit") << "Fehler 12"
-                               << "Fehler 12.";
-        QTest::newRow("full stop already") << "Fertig."
-                                           << "Fertig.";
-        QTest::newRow("quote sorts before") << "'x'"
-                                            << "'x'";
-        QTest::newRow("exclamation sorts before") << "Halt!"
-                                                  << "Halt!";
-        QTest::newRow("non-BMP letter") << "Note \U0001D11E"
-                                        << "Note \U0001D11E.";
-        QTest::newRow("empty") << ""
-                               << "";
+        QTest::newRow("as it is") << false << "Speicher erschöpft";
+        QTest::newRow("worded by the window") << true << "Speicher erschöpft!";
     }
-    void fullStopClosesMessagesEndingAfterIt() {
-        QFETCH(QString, message);
+    void escapedErrorsShowTheErrorBox() {
+        QFETCH(bool, worded);
         QFETCH(QString, shown);
-        QCOMPARE(platform::WithClosingFullStop(message), shown);
+        std::function<std::string(std::string)> wording;
+        if (worded) {
+            wording = [](std::string message) { return message + '!'; };
+        }
+        platform::Application().SetErrorWording(wording);
+        MessageBoxWatcher boxes;
+        platform::Application().Dispatch([] { throw std::runtime_error("Speicher erschöpft"); });
+        QCOMPARE(boxes.seen.size(), 1);
+        const SeenMessageBox& box = boxes.seen.front();
+        QCOMPARE(box.text, shown);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, platform::Application().Title());
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(box.defaultButton, QStringLiteral("OK"));
+        QCOMPARE(box.escapeButton, QStringLiteral("OK"));
     }
 
     void separatorIsTheLocalesSingleDecimalCharacter_data() {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QTest>
 
-#include "platform/error_text.h"
+#include "answer/click_answer.h"
 
 // Checks that quote is input shortened in its middle: both ends kept, joined by "…",
 // shorter than the input and than the longest quote kept whole, no surrogate pair split.
@@ -13,6 +13,6 @@ inline void VerifyShortenedQuote(const QString& quote, const QString& input) {
     QVERIFY(input.startsWith(quote.left(cut)));
     QVERIFY(input.endsWith(quote.mid(cut + 1)));
     QVERIFY(quote.size() < input.size());
-    QVERIFY(quote.size() <= 2 * platform::kQuoteEndLength + 1);
+    QVERIFY(quote.size() <= 2 * qsizetype{answer::kQuoteEndLength} + 1);
     QVERIFY2(quote.isValidUtf16(), "a surrogate pair was split");
 }

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/application.h"
 #include "support/form_driver.h"
@@ -200,6 +201,33 @@ class TForm1Test : public QObject {
         QCOMPARE(shown, ShownRefusalOf(quote));
         VerifyShortenedQuote(quote, text);
         QCOMPARE(Output(), QStringLiteral("/"));
+    }
+
+    // An error that escapes a click's work is worded as the tool's own: a closing full stop.
+    void escapedErrorsEndWithAFullStop() {
+        MessageBoxWatcher boxes;
+        platform::Application().Dispatch([] { throw std::runtime_error("Speicher erschöpft"); });
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.front().text, QStringLiteral("Speicher erschöpft."));
+        QCOMPARE(boxes.seen.front().icon, QMessageBox::Critical);
+    }
+
+    // The window and the page show one answer: the box fits a long quote to its width, the
+    // page keeps fifty characters at each end; both keep its two ends and the sentence.
+    void aLongRefusalIsShortenedInTheBoxAndOnThePage() {
+        const QString text = QStringLiteral("0123456789").repeated(30) + u'x';
+        form->inp_Dezimalzahl->setText(text);
+        MessageBoxWatcher boxes;
+        QTest::mouseClick(form->cmd_berechnen, Qt::LeftButton);
+
+        QCOMPARE(boxes.seen.size(), 1);
+        const QString shown = boxes.seen.front().text;
+        const QString quote = shown.mid(1, shown.indexOf(QStringLiteral("' ist kein")) - 1);
+        QCOMPARE(shown, ShownRefusalOf(quote));
+        VerifyShortenedQuote(quote, text);
+        const std::string page = answer::ClickAnswer::To(text.toStdString(), U',').BoxText();
+        QCOMPARE(QString::fromStdString(page),
+                 ShownRefusalOf(text.left(50) + u'…' + text.right(50)));
     }
 
     // Pages and word processors bring a period's overline, no-break and thin spaces and the
