@@ -80,12 +80,7 @@ class ApplicationTest : public QObject {
         QCOMPARE(boxes.seen.size(), 1);
         const SeenMessageBox& box = boxes.seen.front();
         QCOMPARE(box.text, shown);
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.title, platform::Application().Title());
-        QCOMPARE(box.textFormat, Qt::PlainText);
-        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(box.defaultButton, QStringLiteral("OK"));
-        QCOMPARE(box.escapeButton, QStringLiteral("OK"));
+        VerifyOkBox(box, QMessageBox::Critical);
     }
 
     void separatorIsTheLocalesSingleDecimalCharacter_data() {

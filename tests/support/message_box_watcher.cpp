@@ -6,6 +6,17 @@
 #include <QScreen>
 #include <QTest>
 
+#include "platform/application.h"
+
+void VerifyOkBox(const SeenMessageBox& box, QMessageBox::Icon icon) {
+    QCOMPARE(box.icon, icon);
+    QCOMPARE(box.title, platform::Application().Title());
+    QCOMPARE(box.textFormat, Qt::PlainText);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(box.defaultButton, QStringLiteral("OK"));
+    QCOMPARE(box.escapeButton, QStringLiteral("OK"));
+}
+
 MessageBoxWatcher::MessageBoxWatcher(int closingKey) : closingKey_(closingKey) {
     connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::Poll);
     timer_.start(5);

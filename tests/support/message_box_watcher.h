@@ -21,6 +21,10 @@ struct SeenMessageBox {
     QRect screen;  // the part of the screen that windows may take
 };
 
+// Checks what every box of the tool shows: the given icon, the application's title as its
+// caption, its text as plain text, and one OK button that Enter and Esc press.
+void VerifyOkBox(const SeenMessageBox& box, QMessageBox::Icon icon);
+
 // Keeps tests from hanging on modal dialogs: every modal window that opens is recorded and
 // closed with the given key (Esc unless told otherwise). A modal window that is not a
 // message box is closed too and recorded with the title "unexpected dialog".

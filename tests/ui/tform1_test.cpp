@@ -149,12 +149,7 @@ class TForm1Test : public QObject {
         QCOMPARE(boxes.seen.size(), 1);
         const SeenMessageBox& box = boxes.seen.front();
         QCOMPARE(box.text, message);
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.title, platform::Application().Title());
-        QCOMPARE(box.textFormat, Qt::PlainText);
-        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(box.defaultButton, QStringLiteral("OK"));
-        QCOMPARE(box.escapeButton, QStringLiteral("OK"));
+        VerifyOkBox(box, QMessageBox::Critical);
         VerifyWholeOnScreen(box);
         QCOMPARE(Output(), QStringLiteral("7/8"));
         QCOMPARE(form->inp_Dezimalzahl->text(), text);
@@ -209,7 +204,7 @@ class TForm1Test : public QObject {
         platform::Application().Dispatch([] { throw std::runtime_error("Speicher erschöpft"); });
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen.front().text, QStringLiteral("Speicher erschöpft."));
-        QCOMPARE(boxes.seen.front().icon, QMessageBox::Critical);
+        VerifyOkBox(boxes.seen.front(), QMessageBox::Critical);
     }
 
     // The window and the page show one answer: the box fits a long quote to its width, the
@@ -319,11 +314,7 @@ class TForm1Test : public QObject {
         QCOMPARE(boxes.seen.size(), 1);
         const SeenMessageBox& box = boxes.seen.front();
         QCOMPARE(box.text, QStringLiteral("0 ist nicht."));
-        QCOMPARE(box.icon, QMessageBox::NoIcon);
-        QCOMPARE(box.title, platform::Application().Title());
-        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(box.defaultButton, QStringLiteral("OK"));
-        QCOMPARE(box.escapeButton, QStringLiteral("OK"));
+        VerifyOkBox(box, QMessageBox::NoIcon);
         QCOMPARE(box.stateWhileOpen, QStringLiteral("7/8"));
         QVERIFY2((box.frame.center() - box.screen.center()).manhattanLength() <= 2,
                  "not centred on the screen");
