@@ -72,7 +72,7 @@ class ApplicationTest : public QObject {
         QFETCH(QString, shown);
         std::function<std::string(std::string)> wording;
         if (worded) {
-            wording = [](std::string message) { return message + '!'; };
+            wording = [](const std::string& message) { return message + '!'; };
         }
         platform::Application().SetErrorWording(wording);
         MessageBoxWatcher boxes;
