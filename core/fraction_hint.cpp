@@ -7,6 +7,7 @@
 #include "core/long_digits.h"
 #include "core/powers_of_ten.h"
 #include "core/simplest_fraction.h"
+#include "reading/u128.h"
 
 namespace core {
 namespace {
@@ -55,17 +56,17 @@ std::optional<MeantFraction> FractionMeantBy(const reading::PlainDecimal& number
     const Ratio upper{.numerator = 2 * typed + 1, .denominator = 2 * scale};
     const std::optional<Ratio> meant = SimplestFractionBetween(
         {.numerator = typed == 0 ? 0 : 2 * typed - 1, .denominator = 2 * scale}, upper, bound);
-    __extension__ using u128 = unsigned __int128;
     if (!meant || meant->numerator == 0 || meant->numerator > kLargest32 ||
-        u128{meant->numerator} * upper.denominator == u128{upper.numerator} * meant->denominator) {
+        reading::u128{meant->numerator} * upper.denominator ==
+            reading::u128{upper.numerator} * meant->denominator) {
         return std::nullopt;
     }
     const auto numerator = static_cast<std::int32_t>(meant->numerator);
-    return MeantFraction{
-        .fraction = {.zeroInput = false,
-                     .numerator = number.negative ? -numerator : numerator,
-                     .denominator = static_cast<std::int32_t>(meant->denominator)},
-        .exact = u128{typed} * meant->denominator == u128{meant->numerator} * scale};
+    return MeantFraction{.fraction = {.zeroInput = false,
+                                      .numerator = number.negative ? -numerator : numerator,
+                                      .denominator = static_cast<std::int32_t>(meant->denominator)},
+                         .exact = reading::u128{typed} * meant->denominator ==
+                                  reading::u128{meant->numerator} * scale};
 }
 
 }  // namespace core

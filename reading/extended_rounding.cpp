@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "reading/u128.h"
+
 namespace reading {
 namespace {
 
@@ -46,8 +48,6 @@ Decimal DecimalOfCText(std::string_view text) {
         i < text.size() ? std::strtol(std::string(text.substr(i + 1)).c_str(), nullptr, 10) : 0;
     return Normalized(std::move(digits), beforePoint + exponent);
 }
-
-__extension__ using u128 = unsigned __int128;
 
 // digits · factor, in place; factor below 2^32.
 void MultiplyDigits(std::string& digits, std::uint64_t factor) {
