@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "core/fraction_bounds.h"
 #include "core/long_digits.h"
 #include "core/powers_of_ten.h"
 #include "core/simplest_fraction.h"
-#include "reading/u128.h"
 
 namespace core {
 namespace {
@@ -15,7 +14,6 @@ namespace {
 constexpr std::size_t kFewestPlaces = 3;
 // 2 · 10^18 + 1 still fits 64 bits.
 constexpr std::size_t kMostDigits = 18;
-constexpr std::uint64_t kLargest32 = std::numeric_limits<std::int32_t>::max();
 
 // The largest q with q² ≤ 10^exponent.
 std::uint64_t RootOfPowerOfTen(std::size_t exponent) {
@@ -52,21 +50,20 @@ std::optional<MeantFraction> FractionMeantBy(const reading::PlainDecimal& number
     // upper end, which rounds to the next digits, no other fraction within the bound lies
     // in the interval: two of them differ by at least 1/bound², more than its width.
     const auto scale = static_cast<std::uint64_t>(kPowersOfTen[places]);
-    const std::uint64_t bound = std::min(RootOfPowerOfTen(places - 1), kLargest32);
+    const std::uint64_t bound = std::min(RootOfPowerOfTen(places - 1), kLargestDenominator);
     const Ratio upper{.numerator = 2 * typed + 1, .denominator = 2 * scale};
     const std::optional<Ratio> meant = SimplestFractionBetween(
         {.numerator = typed == 0 ? 0 : 2 * typed - 1, .denominator = 2 * scale}, upper, bound);
-    if (!meant || meant->numerator == 0 || meant->numerator > kLargest32 ||
-        reading::u128{meant->numerator} * upper.denominator ==
-            reading::u128{upper.numerator} * meant->denominator) {
+    if (!meant || meant->numerator == 0 || meant->numerator > kLargestDenominator ||
+        u128{meant->numerator} * upper.denominator == u128{upper.numerator} * meant->denominator) {
         return std::nullopt;
     }
     const auto numerator = static_cast<std::int32_t>(meant->numerator);
-    return MeantFraction{.fraction = {.zeroInput = false,
-                                      .numerator = number.negative ? -numerator : numerator,
-                                      .denominator = static_cast<std::int32_t>(meant->denominator)},
-                         .exact = reading::u128{typed} * meant->denominator ==
-                                  reading::u128{meant->numerator} * scale};
+    return MeantFraction{
+        .fraction = {.zeroInput = false,
+                     .numerator = number.negative ? -numerator : numerator,
+                     .denominator = static_cast<std::int32_t>(meant->denominator)},
+        .exact = u128{typed} * meant->denominator == u128{meant->numerator} * scale};
 }
 
 }  // namespace core
