@@ -17,7 +17,4 @@ inline constexpr std::size_t kLongestRunInALongPiece = 12;
 // of digits shortened further.
 std::vector<std::string> FittedLines(const std::vector<std::string>& lines);
 
-// Characters of UTF-8 text: a combining overline counts as one.
-std::size_t CodePoints(std::string_view text);
-
 }  // namespace words
