@@ -11,7 +11,6 @@
 #include "core/decimal_expansion.h"
 #include "core/exact_forms.h"
 #include "core/long_digits.h"
-#include "reading/utf8.h"
 #include "words/chain.h"
 #include "words/hint_lines.h"
 #include "words/long_division_lines.h"
@@ -85,13 +84,9 @@ void AppendWithoutSign(std::vector<std::string>& lines) {
     lines.emplace_back("Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.");
 }
 
-std::string Separator(const core::Conversion& conversion) {
-    return reading::EncodeUtf8(conversion.decimalSeparator);
-}
-
 // The result's decimal, where a summary ends.
 std::string ResultDecimal(const core::Conversion& conversion) {
-    return WrittenDecimal(core::ExpansionOf(conversion.fraction), Separator(conversion));
+    return WrittenDecimal(core::ExpansionOf(conversion.fraction), conversion.separator);
 }
 
 // A plain percentage's hundredths as digits over a power of ten: 12,5 % is 125/1000.
@@ -136,9 +131,9 @@ std::vector<std::string> FractionRechenweg(const core::Conversion& conversion,
         AppendMixedNumber(lines, fraction, improper);
     }
     AppendReducing(lines, improper, conversion.fraction);
-    AppendLongDivision(lines, conversion.fraction, Separator(conversion));
+    AppendLongDivision(lines, conversion.fraction, conversion.separator);
     AppendResultLines(lines, WrittenTyped(fraction), false, conversion.fraction,
-                      Separator(conversion));
+                      conversion.separator);
     return lines;
 }
 
@@ -158,7 +153,7 @@ std::string FractionSummary(const core::Conversion& conversion,
 std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
                                              const reading::Percentage& percentage) {
     std::vector<std::string> lines;
-    const std::string separator = Separator(conversion);
+    const std::string& separator = conversion.separator;
     const std::string scale = percentage.perMille ? "1000" : "100";
     const std::string_view sign = percentage.Sign();
     const std::string intro =
@@ -185,7 +180,7 @@ std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
         lines.push_back(
             Joined({intro, number, " ", sign, " = ", number, "/", scale, " = ", written}));
         const core::Conversion asDecimal{.text = written,
-                                         .decimalSeparator = conversion.decimalSeparator,
+                                         .separator = conversion.separator,
                                          .number = decimal,
                                          .held = {},
                                          .fraction = conversion.fraction,
@@ -237,7 +232,7 @@ std::string PercentageSummary(const core::Conversion& conversion,
         summary.Equals(
             Joined({SignOf(decimal.negative, hundredths.numerator), WrittenHundredths(decimal)}));
     } else {
-        summary.Equals(WrittenPeriodNumber(core::DecimalOf(percentage), Separator(conversion)));
+        summary.Equals(WrittenPeriodNumber(core::DecimalOf(percentage), conversion.separator));
     }
     summary.Equals(WrittenFraction(conversion.fraction));
     summary.Equals(ResultDecimal(conversion));

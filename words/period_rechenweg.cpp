@@ -8,7 +8,6 @@
 
 #include "core/long_digits.h"
 #include "reading/number_scanner.h"
-#include "reading/utf8.h"
 #include "words/chain.h"
 #include "words/fitted_lines.h"
 #include "words/period_rechenweg.h"
@@ -20,7 +19,7 @@ namespace {
 
 // The numbers of the school form, for x = I,F(P) without its sign: n digits in F, r in P.
 struct SchoolForm {
-    std::string separator;
+    std::string_view separator;
     std::string integer;                // I, without leading zeros
     std::string beforePeriod;           // IF: 10^n · x without its fraction digits
     std::string throughFirstPeriod;     // IFP: 10^(n+r) · x without its fraction digits
@@ -56,7 +55,7 @@ std::size_t TypedEnds(const reading::RepeatingDecimal& number) {
 SchoolForm SchoolFormOf(const core::Conversion& conversion,
                         const reading::RepeatingDecimal& number) {
     SchoolForm form;
-    form.separator = reading::EncodeUtf8(conversion.decimalSeparator);
+    form.separator = conversion.separator;
     form.integer = core::WithoutLeadingZeros(number.integerDigits);
     form.beforePeriod = core::WithoutLeadingZeros(Joined({form.integer, number.fixedDigits}));
     form.throughFirstPeriod =
@@ -234,7 +233,7 @@ std::vector<std::string> PeriodSteps(const core::Conversion& conversion,
 std::vector<std::string> PeriodRechenweg(const core::Conversion& conversion,
                                          const reading::RepeatingDecimal& number) {
     std::vector<std::string> lines = PeriodSteps(conversion, number);
-    const std::string separator = reading::EncodeUtf8(conversion.decimalSeparator);
+    const std::string& separator = conversion.separator;
     AppendResultLines(lines, WrittenTyped(conversion, number, separator), false,
                       conversion.fraction, separator);
     return lines;
@@ -242,7 +241,7 @@ std::vector<std::string> PeriodRechenweg(const core::Conversion& conversion,
 
 std::string PeriodSummary(const core::Conversion& conversion,
                           const reading::RepeatingDecimal& number) {
-    const std::string separator = reading::EncodeUtf8(conversion.decimalSeparator);
+    const std::string& separator = conversion.separator;
     Chain summary(WrittenTyped(conversion, number, separator));
     summary.Equals(WrittenPeriodNumber(number, separator));
     // The fraction before reducing only where it is short: then it costs next to nothing.

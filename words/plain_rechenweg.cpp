@@ -10,7 +10,6 @@
 #include "core/decimal_expansion.h"
 #include "core/ggt.h"
 #include "core/powers_of_ten.h"
-#include "reading/utf8.h"
 #include "words/chain.h"
 #include "words/hint_lines.h"
 #include "words/plain_rechenweg.h"
@@ -103,7 +102,7 @@ Held HeldNumber(const core::Conversion& conversion, const reading::PlainDecimal&
     } else {
         held.written += '0';
     }
-    held.written += reading::EncodeUtf8(conversion.decimalSeparator);
+    held.written += conversion.separator;
     if (digits.size() < places) {
         held.written.append(places - digits.size(), '0');
     }
@@ -164,10 +163,9 @@ std::vector<std::string> PlainRechenweg(const core::Conversion& conversion,
                                     WrittenFraction(fraction)}));
         }
     }
-    AppendResultLines(lines, typed, held.rounded, fraction,
-                      reading::EncodeUtf8(conversion.decimalSeparator));
-    AppendHints(lines, number, fraction, reading::EncodeUtf8(conversion.decimalSeparator), Unit{},
-                typed, number.fractionDigits.size());
+    AppendResultLines(lines, typed, held.rounded, fraction, conversion.separator);
+    AppendHints(lines, number, fraction, conversion.separator, Unit{}, typed,
+                number.fractionDigits.size());
     return lines;
 }
 
