@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "core/fraction_bounds.h"
-#include "core/long_digits.h"
 #include "core/powers_of_ten.h"
 #include "core/simplest_fraction.h"
+#include "reading/long_digits.h"
 
 namespace core {
 namespace {
@@ -33,7 +33,7 @@ std::uint64_t RootOfPowerOfTen(std::size_t exponent) {
 
 std::optional<MeantFraction> FractionMeantBy(const reading::PlainDecimal& number) {
     const std::size_t places = number.fractionDigits.size();
-    const std::string_view integer = WithoutLeadingZeros(number.integerDigits);
+    const std::string_view integer = reading::WithoutLeadingZeros(number.integerDigits);
     if (number.hasExponent || places < kFewestPlaces || integer.size() + places > kMostDigits) {
         return std::nullopt;
     }

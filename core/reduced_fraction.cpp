@@ -13,6 +13,9 @@ namespace {
 // A natural number of any size in base 10^9, least significant limb first, no leading
 // zero limbs: decimal digits go in and out in one pass, and a limb times a 32-bit factor
 // fits 64 bits.
+// A second big number beside reading/long_digits: Euclid's steps subtract multiples in
+// place, dozens of times over megabytes of digits, which digit strings would read anew at
+// every step.
 class Natural {
   public:
     static constexpr std::uint64_t kBase = 1'000'000'000;

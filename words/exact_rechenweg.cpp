@@ -10,7 +10,7 @@
 
 #include "core/decimal_expansion.h"
 #include "core/exact_forms.h"
-#include "core/long_digits.h"
+#include "reading/long_digits.h"
 #include "words/chain.h"
 #include "words/hint_lines.h"
 #include "words/long_division_lines.h"
@@ -31,7 +31,7 @@ struct Unreduced {
 // conversion reduced the same value, so the ggT is the quotient of the denominators.
 void AppendReducing(std::vector<std::string>& lines, const Unreduced& unreduced,
                     const core::FractionResult& fraction) {
-    const std::string divisor = core::ExactQuotient(
+    const std::string divisor = reading::ExactQuotient(
         unreduced.denominator, static_cast<std::uint32_t>(fraction.denominator));
     const std::string written = WrittenFraction(unreduced.numerator, unreduced.denominator);
     lines.push_back(Joined({"ggT(", WrittenDigits(unreduced.numerator), "; ",
@@ -50,7 +50,7 @@ void AppendReducing(std::vector<std::string>& lines, const Unreduced& unreduced,
 // and no leading zeros in its whole number, which a result of 32 bits keeps short.
 std::string WrittenTyped(const reading::TypedFraction& fraction) {
     const std::string_view whole =
-        fraction.IsMixedNumber() ? core::WithoutLeadingZeros(fraction.wholeDigits) : "";
+        fraction.IsMixedNumber() ? reading::WithoutLeadingZeros(fraction.wholeDigits) : "";
     return WithLongRunsShortened(
         Joined({fraction.negative ? "-" : "", whole, fraction.IsMixedNumber() ? " " : "",
                 fraction.numeratorDigits, "/", fraction.denominatorDigits}));
@@ -59,15 +59,15 @@ std::string WrittenTyped(const reading::TypedFraction& fraction) {
 // The mixed number's improper fraction: whole · denominator + numerator over denominator.
 Unreduced ImproperFraction(const reading::TypedFraction& fraction) {
     return {.numerator = core::ImproperNumerator(fraction),
-            .denominator = std::string(core::WithoutLeadingZeros(fraction.denominatorDigits))};
+            .denominator = std::string(reading::WithoutLeadingZeros(fraction.denominatorDigits))};
 }
 
 void AppendMixedNumber(std::vector<std::string>& lines, const reading::TypedFraction& fraction,
                        const Unreduced& improper) {
-    const std::string whole(core::WithoutLeadingZeros(fraction.wholeDigits));
+    const std::string whole(reading::WithoutLeadingZeros(fraction.wholeDigits));
     lines.push_back(
         Joined({"Ganze mal Nenner plus Zähler: ", whole, " · ", WrittenDigits(improper.denominator),
-                " + ", WrittenDigits(core::WithoutLeadingZeros(fraction.numeratorDigits)), " = ",
+                " + ", WrittenDigits(reading::WithoutLeadingZeros(fraction.numeratorDigits)), " = ",
                 WrittenDigits(improper.numerator)}));
     lines.push_back(
         Joined({"Als Bruch: ", whole, " ", WithLongRunsShortened(fraction.numeratorDigits), "/",
@@ -92,7 +92,7 @@ std::string ResultDecimal(const core::Conversion& conversion) {
 // A plain percentage's hundredths as digits over a power of ten: 12,5 % is 125/1000.
 Unreduced Hundredths(const reading::RepeatingDecimal& decimal) {
     return {.numerator = std::string(
-                core::WithoutLeadingZeros(Joined({decimal.integerDigits, decimal.fixedDigits}))),
+                reading::WithoutLeadingZeros(Joined({decimal.integerDigits, decimal.fixedDigits}))),
             .denominator = Joined({"1", std::string(decimal.fixedDigits.size(), '0')})};
 }
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/long_digits.h"
+#include "reading/long_digits.h"
 #include "reading/number_scanner.h"
 #include "words/chain.h"
 #include "words/fitted_lines.h"
@@ -39,12 +39,12 @@ struct SchoolForm {
 // as the denominator 9000…0000 beside a typed 9000…2000. Longer ends would themselves be
 // shortened where a line is too long.
 std::size_t TypedEnds(const reading::RepeatingDecimal& number) {
-    const std::string integer(core::WithoutLeadingZeros(number.integerDigits));
+    const std::string integer(reading::WithoutLeadingZeros(number.integerDigits));
     const std::string typedRun = Joined({number.fixedDigits, number.periodDigits});
     const std::string beforePeriod(
-        core::WithoutLeadingZeros(Joined({integer, number.fixedDigits})));
+        reading::WithoutLeadingZeros(Joined({integer, number.fixedDigits})));
     const std::string throughFirstPeriod(
-        core::WithoutLeadingZeros(Joined({integer, number.fixedDigits, number.periodDigits})));
+        reading::WithoutLeadingZeros(Joined({integer, number.fixedDigits, number.periodDigits})));
     const std::string denominator = Joined({std::string(number.periodDigits.size(), '9'),
                                             std::string(number.fixedDigits.size(), '0')});
     return EndsThatTellApart({integer, number.fixedDigits, number.periodDigits, typedRun,
@@ -56,19 +56,19 @@ SchoolForm SchoolFormOf(const core::Conversion& conversion,
                         const reading::RepeatingDecimal& number) {
     SchoolForm form;
     form.separator = conversion.separator;
-    form.integer = core::WithoutLeadingZeros(number.integerDigits);
-    form.beforePeriod = core::WithoutLeadingZeros(Joined({form.integer, number.fixedDigits}));
-    form.throughFirstPeriod =
-        core::WithoutLeadingZeros(Joined({form.integer, number.fixedDigits, number.periodDigits}));
+    form.integer = reading::WithoutLeadingZeros(number.integerDigits);
+    form.beforePeriod = reading::WithoutLeadingZeros(Joined({form.integer, number.fixedDigits}));
+    form.throughFirstPeriod = reading::WithoutLeadingZeros(
+        Joined({form.integer, number.fixedDigits, number.periodDigits}));
     form.denominator = Joined({std::string(number.periodDigits.size(), '9'),
                                std::string(number.fixedDigits.size(), '0')});
     // The conversion found the fraction in lowest terms, so its denominator divides this one,
     // and the quotient is the ggT.
     const core::FractionResult& fraction = conversion.fraction;
     form.divisor =
-        core::ExactQuotient(form.denominator, static_cast<std::uint32_t>(fraction.denominator));
+        reading::ExactQuotient(form.denominator, static_cast<std::uint32_t>(fraction.denominator));
     form.numerator =
-        core::Product(form.divisor, static_cast<std::uint32_t>(std::llabs(fraction.numerator)));
+        reading::Product(form.divisor, static_cast<std::uint32_t>(std::llabs(fraction.numerator)));
     // Where the number before the period ends in zeros, the subtraction's first term and its
     // result may share their first and last four digits: more are kept, so that
     // "7080…9999 − 70800000" does not seem to give "7080…9999" again.
@@ -117,7 +117,7 @@ std::string FittingChain(const std::string& first, const std::vector<std::string
 
 // For a period of nines: the decimal that ends which x equals, "0,2" for 0,1(9).
 std::string EndingDecimal(const SchoolForm& form, std::size_t places) {
-    std::string digits = core::Successor(form.beforePeriod);
+    std::string digits = reading::Successor(form.beforePeriod);
     if (digits.size() <= places) {
         digits.insert(0, places + 1 - digits.size(), '0');
     }
@@ -139,7 +139,7 @@ bool WrittenAsTheToolWritesIt(std::string_view text, const reading::RepeatingDec
         return true;
     };
     return take(number.negative ? "-" : "") &&
-           take(core::WithoutLeadingZeros(number.integerDigits)) && take(separator) &&
+           take(reading::WithoutLeadingZeros(number.integerDigits)) && take(separator) &&
            take(number.fixedDigits) && take("(") && take(number.periodDigits) && take(")") &&
            text.empty();
 }
