@@ -8,14 +8,15 @@
 #include <type_traits>
 #include <variant>
 
-#include "core/decimal_expansion.h"
 #include "core/exact_forms.h"
 #include "reading/long_digits.h"
 #include "words/chain.h"
 #include "words/hint_lines.h"
 #include "words/long_division_lines.h"
 #include "words/period_rechenweg.h"
+#include "words/reducing_lines.h"
 #include "words/result_lines.h"
+#include "words/sign_line.h"
 #include "words/written_number.h"
 
 namespace words {
@@ -27,23 +28,18 @@ struct Unreduced {
     std::string denominator;
 };
 
-// "ggT(6; 8) = 2" and the reduced fraction, or why there is nothing to reduce. The
-// conversion reduced the same value, so the ggT is the quotient of the denominators.
-void AppendReducing(std::vector<std::string>& lines, const Unreduced& unreduced,
-                    const core::FractionResult& fraction) {
+// The conversion reduced the same value, so the ggT is the quotient of the denominators.
+void AppendReducingOf(std::vector<std::string>& lines, const Unreduced& unreduced,
+                      const core::FractionResult& fraction) {
     const std::string divisor = reading::ExactQuotient(
         unreduced.denominator, static_cast<std::uint32_t>(fraction.denominator));
-    const std::string written = WrittenFraction(unreduced.numerator, unreduced.denominator);
-    lines.push_back(Joined({"ggT(", WrittenDigits(unreduced.numerator), "; ",
-                            WrittenDigits(unreduced.denominator), ") = ", WrittenDigits(divisor)}));
-    if (divisor == "1") {
-        lines.push_back(Joined({"Der ggT ist 1: ", written, " lässt sich nicht kürzen."}));
-        return;
-    }
-    const std::string reduced =
-        WrittenFraction(std::llabs(std::int64_t{fraction.numerator}), fraction.denominator);
-    const std::string by = divisor.size() > kLongestWrittenRun ? "dem ggT" : divisor;
-    lines.push_back(Joined({"Gekürzt mit ", by, ": ", written, " = ", reduced}));
+    AppendReducing(lines, {.numerator = WrittenDigits(unreduced.numerator),
+                           .denominator = WrittenDigits(unreduced.denominator),
+                           .divisor = divisor,
+                           .writtenDivisor = WrittenDigits(divisor),
+                           .unreduced = WrittenFraction(unreduced.numerator, unreduced.denominator),
+                           .reduced = WrittenFraction(std::llabs(std::int64_t{fraction.numerator}),
+                                                      fraction.denominator)});
 }
 
 // The typed fraction as the steps quote it: one blank in a mixed number, none around "/",
@@ -80,15 +76,6 @@ std::string_view SignOf(bool negative, std::string_view digits) {
     return negative && digits != "0" ? "-" : "";
 }
 
-void AppendWithoutSign(std::vector<std::string>& lines) {
-    lines.emplace_back("Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.");
-}
-
-// The result's decimal, where a summary ends.
-std::string ResultDecimal(const core::Conversion& conversion) {
-    return WrittenDecimal(core::ExpansionOf(conversion.fraction), conversion.separator);
-}
-
 // A plain percentage's hundredths as digits over a power of ten: 12,5 % is 125/1000.
 Unreduced Hundredths(const reading::RepeatingDecimal& decimal) {
     return {.numerator = std::string(
@@ -123,14 +110,12 @@ std::string WrittenTyped(const reading::Percentage& percentage) {
 std::vector<std::string> FractionRechenweg(const core::Conversion& conversion,
                                            const reading::TypedFraction& fraction) {
     std::vector<std::string> lines;
-    if (fraction.negative && !conversion.fraction.zeroInput) {
-        AppendWithoutSign(lines);
-    }
+    AppendSignLine(lines, fraction.negative, conversion.fraction);
     const Unreduced improper = ImproperFraction(fraction);
     if (fraction.IsMixedNumber()) {
         AppendMixedNumber(lines, fraction, improper);
     }
-    AppendReducing(lines, improper, conversion.fraction);
+    AppendReducingOf(lines, improper, conversion.fraction);
     AppendLongDivision(lines, conversion.fraction, conversion.separator);
     AppendResultLines(lines, WrittenTyped(fraction), false, conversion.fraction,
                       conversion.separator);
@@ -145,8 +130,7 @@ std::string FractionSummary(const core::Conversion& conversion,
         summary.Equals(Joined({SignOf(fraction.negative, improper.numerator),
                                WrittenFraction(improper.numerator, improper.denominator)}));
     }
-    summary.Equals(WrittenFraction(conversion.fraction));
-    summary.Equals(ResultDecimal(conversion));
+    EndSummary(summary, conversion.fraction, conversion.separator);
     return summary.Text();
 }
 
@@ -158,11 +142,8 @@ std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
     const std::string_view sign = percentage.Sign();
     const std::string intro =
         percentage.perMille ? "Promille heißt Tausendstel: " : "Prozent heißt Hundertstel: ";
-    const bool withoutSign = !conversion.fraction.zeroInput;
     if (const auto* fraction = std::get_if<reading::TypedFraction>(&percentage.number)) {
-        if (fraction->negative && withoutSign) {
-            AppendWithoutSign(lines);
-        }
+        AppendSignLine(lines, fraction->negative, conversion.fraction);
         const Unreduced improper = ImproperFraction(*fraction);
         if (fraction->IsMixedNumber()) {
             AppendMixedNumber(lines, *fraction, improper);
@@ -172,20 +153,14 @@ std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
                                 " ", sign, " = ", WrittenDigits(improper.numerator), "/(",
                                 WrittenDigits(improper.denominator), " · ", scale,
                                 ") = ", WrittenFraction(over.numerator, over.denominator)}));
-        AppendReducing(lines, over, conversion.fraction);
+        AppendReducingOf(lines, over, conversion.fraction);
     } else if (const auto* repeating = std::get_if<reading::RepeatingDecimal>(&percentage.number)) {
         const reading::RepeatingDecimal decimal = core::DecimalOf(percentage);
         const std::string number = WrittenPeriodNumber(*repeating, separator);
         const std::string written = WrittenPeriodNumber(decimal, separator);
         lines.push_back(
             Joined({intro, number, " ", sign, " = ", number, "/", scale, " = ", written}));
-        const core::Conversion asDecimal{.text = written,
-                                         .separator = conversion.separator,
-                                         .number = decimal,
-                                         .held = {},
-                                         .fraction = conversion.fraction,
-                                         .replacedText = nullptr};
-        for (std::string& line : PeriodSteps(asDecimal, decimal)) {
+        for (std::string& line : PeriodSteps(written, separator, conversion.fraction, decimal)) {
             lines.push_back(std::move(line));
         }
     } else {
@@ -197,10 +172,8 @@ std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
         chain.Equals(Joined(
             {SignOf(decimal.negative, Hundredths(decimal).numerator), WrittenHundredths(decimal)}));
         lines.push_back(Joined({intro, chain.Text()}));
-        if (decimal.negative && withoutSign) {
-            AppendWithoutSign(lines);
-        }
-        AppendReducing(lines, Hundredths(decimal), conversion.fraction);
+        AppendSignLine(lines, decimal.negative, conversion.fraction);
+        AppendReducingOf(lines, Hundredths(decimal), conversion.fraction);
     }
     AppendLongDivision(lines, conversion.fraction, separator);
     const std::string typed = WrittenTyped(percentage);
@@ -234,8 +207,7 @@ std::string PercentageSummary(const core::Conversion& conversion,
     } else {
         summary.Equals(WrittenPeriodNumber(core::DecimalOf(percentage), conversion.separator));
     }
-    summary.Equals(WrittenFraction(conversion.fraction));
-    summary.Equals(ResultDecimal(conversion));
+    EndSummary(summary, conversion.fraction, conversion.separator);
     return summary.Text();
 }
 
