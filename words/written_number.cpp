@@ -10,7 +10,6 @@
 #include "reading/characters.h"
 #include "reading/long_digits.h"
 #include "reading/number_scanner.h"
-#include "words/fitted_lines.h"
 
 namespace words {
 namespace {

@@ -17,6 +17,10 @@ namespace words {
 // middle, "0103…0927 (96 Ziffern)", so that a line stays short for any input.
 inline constexpr std::size_t kLongestWrittenRun = 30;
 
+// Runs of digits in a piece of a line that is too long even alone (FittedLines) are shortened from
+// this length on: a shortened run takes about 22 characters.
+inline constexpr std::size_t kLongestRunInALongPiece = 12;
+
 // The parts one after the other. (GCC 12 warns falsely, -Wrestrict, on some chains of
 // operator+ that begin with a literal.)
 std::string Joined(std::initializer_list<std::string_view> parts);
