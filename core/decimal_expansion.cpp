@@ -1,6 +1,6 @@
 #include "core/decimal_expansion.h"
 
-#include "core/long_division.h"
+#include "core/prime_factors.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,6 +5,7 @@
 
 #include "core/decimal_expansion.h"
 #include "core/long_division.h"
+#include "core/prime_factors.h"
 #include "words/written_number.h"
 
 namespace words {
