@@ -14,16 +14,12 @@
 namespace answer {
 namespace {
 
-bool StartsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-}
-
 // The byte offsets where the text's characters start; a stray continuation byte belongs to
 // the character before it, so a cut never splits a sequence.
 std::vector<std::size_t> CharacterStarts(std::string_view text) {
     std::vector<std::size_t> starts;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (at == 0 || StartsCharacter(text[at])) {
+        if (at == 0 || reading::StartsCharacter(text[at])) {
             starts.push_back(at);
         }
     }

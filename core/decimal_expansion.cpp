@@ -1,6 +1,6 @@
 #include "core/decimal_expansion.h"
 
-#include "core/long_division.h"
+#include "core/prime_factors.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,7 +61,7 @@ struct Division {
     std::uint64_t periodRemainder = 0;  // the remainder where the period begins
 };
 
-Division Divided(std::int64_t numerator, std::int64_t denominator) {
+Division Divided(std::int64_t numerator, std::int64_t denominator, PeriodShown shown) {
     Division division{.expansion = {}, .denominator = static_cast<std::uint64_t>(denominator)};
     DecimalExpansion& expansion = division.expansion;
     const std::uint64_t magnitude = std::llabs(numerator);
@@ -72,16 +72,16 @@ Division Divided(std::int64_t numerator, std::int64_t denominator) {
     expansion.preperiod = NextDigits(remainder, division.denominator, lengths.preperiod);
     expansion.periodLength = lengths.period;
     division.periodRemainder = remainder;
-    if (lengths.period <= kWholePeriodUpTo) {
+    if (lengths.period <= shown.wholeUpTo) {
         expansion.periodHead = NextDigits(remainder, division.denominator, lengths.period);
         return division;
     }
-    expansion.periodHead = NextDigits(remainder, division.denominator, kPeriodEnds);
-    // The remainder kPeriodEnds places before the period ends.
+    expansion.periodHead = NextDigits(remainder, division.denominator, shown.ends);
+    // The remainder shown.ends places before the period ends.
     std::uint64_t tail = division.periodRemainder *
-                         PowerModulo(10, lengths.period - kPeriodEnds, division.denominator) %
+                         PowerModulo(10, lengths.period - shown.ends, division.denominator) %
                          division.denominator;
-    expansion.periodTail = NextDigits(tail, division.denominator, kPeriodEnds);
+    expansion.periodTail = NextDigits(tail, division.denominator, shown.ends);
     return division;
 }
 
@@ -110,23 +110,24 @@ std::uint64_t WithoutTwosAndFives(std::uint64_t d) {
     return d;
 }
 
-DecimalExpansion ExpansionOf(std::int64_t numerator, std::int64_t denominator) {
-    return Divided(numerator, denominator).expansion;
+DecimalExpansion ExpansionOf(std::int64_t numerator, std::int64_t denominator, PeriodShown shown) {
+    return Divided(numerator, denominator, shown).expansion;
 }
 
-DecimalExpansion ExpansionOf(const FractionResult& fraction) {
-    return ExpansionOf(fraction.numerator, fraction.denominator);
+DecimalExpansion ExpansionOf(const FractionResult& fraction, PeriodShown shown) {
+    return ExpansionOf(fraction.numerator, fraction.denominator, shown);
 }
 
-DecimalExpansion PercentExpansionOf(const FractionResult& fraction, int places) {
+DecimalExpansion PercentExpansionOf(const FractionResult& fraction, PeriodShown shown, int places) {
     const std::int64_t scaled = std::int64_t{fraction.numerator} * (places == 3 ? 1000 : 100);
     const auto divisor = static_cast<std::int64_t>(std::gcd(scaled, fraction.denominator));
-    return ExpansionOf(scaled / divisor, fraction.denominator / divisor);
+    return ExpansionOf(scaled / divisor, fraction.denominator / divisor, shown);
 }
 
 std::optional<DecimalExpansion> CompleteExpansionOf(const FractionResult& fraction,
                                                     std::uint64_t maxPeriod) {
-    Division division = Divided(fraction.numerator, fraction.denominator);
+    // The period is written out whole below: nothing of it is kept at first.
+    Division division = Divided(fraction.numerator, fraction.denominator, PeriodShown{});
     DecimalExpansion& expansion = division.expansion;
     if (expansion.periodLength > maxPeriod) {
         return std::nullopt;

@@ -22,17 +22,20 @@ struct DecimalExpansion {
     bool Ends() const { return periodLength == 0; }
 };
 
-// A period of up to this many digits is kept whole; a longer one keeps kPeriodEnds digits
-// at each end, as many as a written number shows of a long run.
-inline constexpr std::size_t kWholePeriodUpTo = 30;
-inline constexpr std::size_t kPeriodEnds = 4;
+// How much of a period an expansion keeps: a period of up to wholeUpTo digits whole, a
+// longer one `ends` digits at each end. A display width, so the words decide it.
+struct PeriodShown {
+    std::size_t wholeUpTo = 0;
+    std::size_t ends = 0;
+};
 
 // numerator/denominator, in lowest terms with a positive denominator.
-DecimalExpansion ExpansionOf(std::int64_t numerator, std::int64_t denominator);
-DecimalExpansion ExpansionOf(const FractionResult& fraction);
+DecimalExpansion ExpansionOf(std::int64_t numerator, std::int64_t denominator, PeriodShown shown);
+DecimalExpansion ExpansionOf(const FractionResult& fraction, PeriodShown shown);
 
 // The same number in hundredths: 3/8 gives 37,5; in thousandths for places 3.
-DecimalExpansion PercentExpansionOf(const FractionResult& fraction, int places = 2);
+DecimalExpansion PercentExpansionOf(const FractionResult& fraction, PeriodShown shown,
+                                    int places = 2);
 
 // The expansion with its whole period in periodHead, for periods of up to maxPeriod digits;
 // nothing beyond.

@@ -9,10 +9,10 @@
 #include <variant>
 
 #include "core/fraction_bounds.h"
-#include "core/long_digits.h"
 #include "core/reduced_fraction.h"
 #include "core/repeating_fraction.h"
 #include "reading/exceptions.h"
+#include "reading/long_digits.h"
 
 namespace core {
 namespace {
@@ -36,7 +36,7 @@ FractionResult Checked(const std::optional<FractionResult>& fraction) {
 
 // The whole number of a mixed number, or nothing where it is too long to give a result.
 std::optional<std::uint64_t> WholeOf(std::string_view digits) {
-    return ValueOf(digits, kLongestWhole);
+    return reading::ValueOf(digits, kLongestWhole);
 }
 
 // digits with the separator placed after `point` of them, which may lie beyond either end.
@@ -111,19 +111,19 @@ reading::RepeatingDecimal DecimalOf(const reading::Percentage& percentage) {
 }
 
 std::string ImproperNumerator(const reading::TypedFraction& fraction) {
-    const std::string_view numerator = WithoutLeadingZeros(fraction.numeratorDigits);
+    const std::string_view numerator = reading::WithoutLeadingZeros(fraction.numeratorDigits);
     if (!fraction.IsMixedNumber()) {
         return std::string(numerator);
     }
     // Two factors below 10^7 each, as the big digits multiply by 32 bits at most.
     constexpr std::uint64_t kHalf = 10'000'000;
     const std::uint64_t whole = WholeOf(fraction.wholeDigits).value_or(0);
-    const std::string_view denominator = WithoutLeadingZeros(fraction.denominatorDigits);
-    const std::string product =
-        Sum(Product(Product(denominator, static_cast<std::uint32_t>(whole / kHalf)),
-                    static_cast<std::uint32_t>(kHalf)),
-            Product(denominator, static_cast<std::uint32_t>(whole % kHalf)));
-    return Sum(product, numerator);
+    const std::string_view denominator = reading::WithoutLeadingZeros(fraction.denominatorDigits);
+    const std::string product = reading::Sum(
+        reading::Product(reading::Product(denominator, static_cast<std::uint32_t>(whole / kHalf)),
+                         static_cast<std::uint32_t>(kHalf)),
+        reading::Product(denominator, static_cast<std::uint32_t>(whole % kHalf)));
+    return reading::Sum(product, numerator);
 }
 
 reading::RepeatingDecimal TimesPowerOfTen(reading::RepeatingDecimal number, std::size_t places) {

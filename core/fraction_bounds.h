@@ -5,10 +5,11 @@
 #include <optional>
 
 #include "core/fraction.h"
+#include "reading/u128.h"
 
 namespace core {
 
-__extension__ using u128 = unsigned __int128;
+using reading::u128;
 
 // A result's terms are 32-bit signed integers with a positive denominator, so a negative
 // fraction may reach one further than a positive one.

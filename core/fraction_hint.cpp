@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
-#include "core/long_digits.h"
+#include "core/fraction_bounds.h"
 #include "core/powers_of_ten.h"
 #include "core/simplest_fraction.h"
+#include "reading/long_digits.h"
 
 namespace core {
 namespace {
@@ -14,7 +14,6 @@ namespace {
 constexpr std::size_t kFewestPlaces = 3;
 // 2 · 10^18 + 1 still fits 64 bits.
 constexpr std::size_t kMostDigits = 18;
-constexpr std::uint64_t kLargest32 = std::numeric_limits<std::int32_t>::max();
 
 // The largest q with q² ≤ 10^exponent.
 std::uint64_t RootOfPowerOfTen(std::size_t exponent) {
@@ -34,7 +33,7 @@ std::uint64_t RootOfPowerOfTen(std::size_t exponent) {
 
 std::optional<MeantFraction> FractionMeantBy(const reading::PlainDecimal& number) {
     const std::size_t places = number.fractionDigits.size();
-    const std::string_view integer = WithoutLeadingZeros(number.integerDigits);
+    const std::string_view integer = reading::WithoutLeadingZeros(number.integerDigits);
     if (number.hasExponent || places < kFewestPlaces || integer.size() + places > kMostDigits) {
         return std::nullopt;
     }
@@ -51,12 +50,11 @@ std::optional<MeantFraction> FractionMeantBy(const reading::PlainDecimal& number
     // upper end, which rounds to the next digits, no other fraction within the bound lies
     // in the interval: two of them differ by at least 1/bound², more than its width.
     const auto scale = static_cast<std::uint64_t>(kPowersOfTen[places]);
-    const std::uint64_t bound = std::min(RootOfPowerOfTen(places - 1), kLargest32);
+    const std::uint64_t bound = std::min(RootOfPowerOfTen(places - 1), kLargestDenominator);
     const Ratio upper{.numerator = 2 * typed + 1, .denominator = 2 * scale};
     const std::optional<Ratio> meant = SimplestFractionBetween(
         {.numerator = typed == 0 ? 0 : 2 * typed - 1, .denominator = 2 * scale}, upper, bound);
-    __extension__ using u128 = unsigned __int128;
-    if (!meant || meant->numerator == 0 || meant->numerator > kLargest32 ||
+    if (!meant || meant->numerator == 0 || meant->numerator > kLargestDenominator ||
         u128{meant->numerator} * upper.denominator == u128{upper.numerator} * meant->denominator) {
         return std::nullopt;
     }

@@ -33,19 +33,18 @@ FractionResult FractionOf(const reading::TypedNumber& number, Decimal& held) {
 }  // namespace
 
 Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator) {
-    const std::string separator = reading::EncodeUtf8(decimalSeparator);
     Conversion conversion{.text = utf8Text,
-                          .decimalSeparator = decimalSeparator,
+                          .separator = reading::EncodeUtf8(decimalSeparator),
                           .number = {},
                           .held = {},
                           .fraction = {},
                           .replacedText = nullptr};
     if (std::optional<std::string> replaced =
-            reading::WithPastedCharactersReplaced(utf8Text, separator)) {
+            reading::WithPastedCharactersReplaced(utf8Text, conversion.separator)) {
         conversion.replacedText = std::make_shared<const std::string>(std::move(*replaced));
         conversion.text = *conversion.replacedText;
     }
-    conversion.number = reading::ReadNumber(conversion.text, separator);
+    conversion.number = reading::ReadNumber(conversion.text, conversion.separator);
     conversion.fraction = FractionOf(conversion.number, conversion.held);
     return conversion;
 }

@@ -13,7 +13,7 @@ namespace core {
 // holds views into the text, which must outlive it.
 struct Conversion {
     std::string_view text;  // UTF-8, blanks included, pasted look-alikes replaced
-    char32_t decimalSeparator = U'.';
+    std::string separator;  // the decimal separator, UTF-8, as the text was read with it
     reading::TypedNumber number;
     Decimal held;  // a plain number as the single that ComputeFraction holds, its sign aside
     FractionResult fraction;

@@ -22,11 +22,4 @@ struct DivisionSteps {
 };
 DivisionSteps StepsOf(std::uint64_t numerator, std::uint64_t denominator, std::uint64_t maxPlaces);
 
-// The prime factors of n > 0, each with its exponent, smallest first.
-struct PrimePower {
-    std::uint64_t prime = 0;
-    int exponent = 0;
-};
-std::vector<PrimePower> PrimeFactorsOf(std::uint64_t n);
-
 }  // namespace core

@@ -5,14 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "reading/u128.h"
+
 namespace core {
 namespace {
-
-__extension__ using u128 = unsigned __int128;
 
 // A natural number of any size in base 10^9, least significant limb first, no leading
 // zero limbs: decimal digits go in and out in one pass, and a limb times a 32-bit factor
 // fits 64 bits.
+// A second big number beside reading/long_digits: Euclid's steps subtract multiples in
+// place, dozens of times over megabytes of digits, which digit strings would read anew at
+// every step.
 class Natural {
   public:
     static constexpr std::uint64_t kBase = 1'000'000'000;
@@ -59,8 +62,8 @@ class Natural {
     void SubtractMultiple(const Natural& other, std::uint64_t factor) {
         std::uint64_t carry = 0;  // what the next limb owes, the product's high part included
         for (std::size_t i = 0; i < limbs_.size(); ++i) {
-            const u128 owed =
-                (i < other.limbs_.size() ? u128{other.limbs_[i]} * factor : 0) + carry;
+            const reading::u128 owed =
+                (i < other.limbs_.size() ? reading::u128{other.limbs_[i]} * factor : 0) + carry;
             const auto low = static_cast<std::uint64_t>(owed % kBase);
             carry = static_cast<std::uint64_t>(owed / kBase);
             if (limbs_[i] >= low) {
@@ -132,8 +135,8 @@ std::optional<Ratio> ReducedFraction(std::string_view numeratorDigits,
         if (!quotient) {
             return std::nullopt;
         }
-        const u128 nextH = u128{*quotient} * h + hBefore;
-        const u128 nextK = u128{*quotient} * k + kBefore;
+        const reading::u128 nextH = reading::u128{*quotient} * h + hBefore;
+        const reading::u128 nextK = reading::u128{*quotient} * k + kBefore;
         if (nextH > limit || nextK > limit) {
             return std::nullopt;
         }

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "core/fraction_bounds.h"
-#include "core/long_digits.h"
 #include "core/simplest_fraction.h"
 #include "reading/exceptions.h"
+#include "reading/long_digits.h"
 
 namespace core {
 namespace {
@@ -114,7 +114,7 @@ std::optional<FractionResult> ExactFraction(const reading::RepeatingDecimal& num
         return std::nullopt;
     }
     // More than ten digits are more than 2^31 already.
-    const std::optional<std::uint64_t> integerPart = ValueOf(number.integerDigits, 10);
+    const std::optional<std::uint64_t> integerPart = reading::ValueOf(number.integerDigits, 10);
     if (!integerPart || *integerPart > kLargestNegativeMagnitude) {
         return std::nullopt;
     }

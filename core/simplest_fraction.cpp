@@ -1,8 +1,8 @@
 #include "core/simplest_fraction.h"
 
-namespace core {
+#include "reading/u128.h"
 
-__extension__ using u128 = unsigned __int128;
+namespace core {
 
 // Continued fractions: an integer in the interval is the answer; otherwise both ends share
 // their integer part w, and the answer is w + 1/x for the simplest x between the
@@ -14,7 +14,7 @@ std::optional<Ratio> SimplestFractionBetween(Ratio lower, Ratio upper,
     if (lower.numerator % lower.denominator == 0) {
         return Ratio{.numerator = whole, .denominator = 1};
     }
-    if (u128{whole + 1} * upper.denominator <= upper.numerator) {
+    if (reading::u128{whole + 1} * upper.denominator <= upper.numerator) {
         return Ratio{.numerator = whole + 1, .denominator = 1};
     }
     // upper - whole = upper.numerator' / upper.denominator, and its reciprocal is the
@@ -28,7 +28,7 @@ std::optional<Ratio> SimplestFractionBetween(Ratio lower, Ratio upper,
     if (!inner || inner->numerator > maxDenominator) {
         return std::nullopt;
     }
-    const u128 numerator = u128{whole} * inner->numerator + inner->denominator;
+    const reading::u128 numerator = reading::u128{whole} * inner->numerator + inner->denominator;
     if (numerator > UINT64_MAX) {
         return std::nullopt;
     }

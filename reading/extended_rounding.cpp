@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "reading/long_digits.h"
+#include "reading/u128.h"
+
 namespace reading {
 namespace {
 
@@ -47,21 +50,6 @@ Decimal DecimalOfCText(std::string_view text) {
     return Normalized(std::move(digits), beforePoint + exponent);
 }
 
-__extension__ using u128 = unsigned __int128;
-
-// digits · factor, in place; factor below 2^32.
-void MultiplyDigits(std::string& digits, std::uint64_t factor) {
-    std::uint64_t carry = 0;
-    for (std::size_t i = digits.size(); i-- > 0;) {  // from the last digit
-        const std::uint64_t product = static_cast<std::uint64_t>(digits[i] - '0') * factor + carry;
-        digits[i] = static_cast<char>('0' + product % 10);
-        carry = product / 10;
-    }
-    for (; carry != 0; carry /= 10) {
-        digits.insert(digits.begin(), static_cast<char>('0' + carry % 10));
-    }
-}
-
 // The exact decimal of odd · 2^power, by long multiplication of its digits: the printf of
 // some C libraries passes a long double through a double.
 Decimal DecimalOf(u128 odd, int power) {
@@ -73,8 +61,8 @@ Decimal DecimalOf(u128 odd, int power) {
     // 2^-n = 5^n · 10^-n
     for (int left = std::abs(power); left > 0; left -= 13) {
         const int step = std::min(left, 13);
-        MultiplyDigits(digits, power > 0 ? std::uint64_t{1} << step
-                                         : static_cast<std::uint64_t>(std::pow(5.0, step)));
+        digits = Product(digits, power > 0 ? std::uint32_t{1} << step
+                                           : static_cast<std::uint32_t>(std::pow(5.0, step)));
     }
     const long grown = static_cast<long>(digits.size()) - length;
     return Normalized(std::move(digits), length + grown + (power < 0 ? power : 0));

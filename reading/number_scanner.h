@@ -83,6 +83,17 @@ inline std::string_view WithoutBlanksAround(std::string_view text) {
     return WithoutBlanksAtTheEnd(text);
 }
 
+// The blanks and the sign right before the digits that every number starts with: whether
+// the number is negative.
+inline bool ReadSign(NumberScanner& scan) {
+    scan.SkipBlanks();
+    if (scan.Accept('-')) {
+        return true;
+    }
+    scan.Accept('+');
+    return false;
+}
+
 // The start that every number shares: blanks, a sign right before the digits, integer
 // digits, the decimal separator (UTF-8) and fraction digits. Any part may be missing.
 struct DecimalStart {
@@ -94,12 +105,7 @@ struct DecimalStart {
 
 inline DecimalStart ReadDecimalStart(NumberScanner& scan, std::string_view separator) {
     DecimalStart start;
-    scan.SkipBlanks();
-    if (scan.Accept('-')) {
-        start.negative = true;
-    } else {
-        scan.Accept('+');
-    }
+    start.negative = ReadSign(scan);
     start.integerDigits = scan.Digits();
     start.hasSeparator = scan.Accept(separator);
     if (start.hasSeparator) {

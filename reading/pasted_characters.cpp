@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdio>
+
+#include "reading/utf8.h"
 
 namespace reading {
 namespace {
@@ -53,53 +54,6 @@ bool IsWrittenOut(char32_t codePoint) {
     });
 }
 
-// The code point that begins text, and its length in bytes; length 0 for a byte that
-// begins no well-formed character.
-struct Decoded {
-    char32_t codePoint = 0;
-    std::size_t length = 0;
-};
-
-Decoded DecodeFirst(std::string_view text) {
-    const auto byte = [&text](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t first = byte(0);
-    if (first < 0x80) {
-        return {.codePoint = first, .length = 1};
-    }
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;
-    if ((first & 0xE0U) == 0xC0) {
-        length = 2;
-        codePoint = first & 0x1FU;
-        smallest = 0x80;
-    } else if ((first & 0xF0U) == 0xE0) {
-        length = 3;
-        codePoint = first & 0x0FU;
-        smallest = 0x800;
-    } else if ((first & 0xF8U) == 0xF0) {
-        length = 4;
-        codePoint = first & 0x07U;
-        smallest = 0x10000;
-    } else {
-        return {};
-    }
-    if (text.size() < length) {
-        return {};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0U) != 0x80) {
-            return {};
-        }
-        codePoint = codePoint << 6U | (byte(i) & 0x3FU);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        return {};
-    }
-    return {.codePoint = codePoint, .length = length};
-}
-
 }  // namespace
 
 std::optional<std::string> WithPastedCharactersReplaced(std::string_view utf8Text,
@@ -132,7 +86,7 @@ std::string QuotedVisibly(std::string_view utf8Text) {
     quoted.reserve(utf8Text.size());
     std::size_t i = 0;
     while (i < utf8Text.size()) {
-        const Decoded decoded = DecodeFirst(utf8Text.substr(i));
+        const DecodedCharacter decoded = DecodeFirstUtf8(utf8Text.substr(i));
         if (decoded.length == 0) {
             quoted += utf8Text[i++];
             continue;

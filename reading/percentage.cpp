@@ -1,8 +1,5 @@
 #include "reading/percentage.h"
 
-#include "reading/digit_groups.h"
-#include "reading/exceptions.h"
-#include "reading/form_refusals.h"
 #include "reading/number_scanner.h"
 
 namespace reading {
@@ -29,23 +26,9 @@ std::optional<Percentage> ReadPercentage(std::string_view utf8Text, std::string_
     } else {
         return std::nullopt;
     }
-    if (separator != "/" && number.find('/') != std::string_view::npos) {
-        percentage.number = ReadTypedFraction(number, separator, utf8Text);
-        return percentage;
-    }
-    if (std::optional<RepeatingDecimal> repeating = ReadRepeatingDecimal(number, separator)) {
-        percentage.number = std::move(*repeating);
-        return percentage;
-    }
-    try {
-        percentage.number = ReadPlainDecimal(number, separator);
-    } catch (const EConvertError&) {
-        if (const std::optional<FormFault> groups = DigitGroupsFault(number, separator)) {
-            throw FormRefusal(*groups, utf8Text);
-        }
-        throw FormRefusal(percentage.perMille ? FormFault::kNoPerMille : FormFault::kNoPercentage,
-                          utf8Text);
-    }
+    percentage.number = ReadUnitlessNumber<UnitlessNumber>(
+        number, separator, utf8Text,
+        percentage.perMille ? FormFault::kNoPerMille : FormFault::kNoPercentage);
     return percentage;
 }
 

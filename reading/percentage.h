@@ -2,18 +2,15 @@
 
 #include <optional>
 #include <string_view>
-#include <variant>
 
-#include "reading/repeating_decimal.h"
-#include "reading/text_to_extended.h"
-#include "reading/typed_fraction.h"
+#include "reading/unitless_number.h"
 
 namespace reading {
 
 // A number of hundredths, "12,5 %", "2 1/2 %", or of thousandths, "2 ‰".
 struct Percentage {
     std::string_view text;  // the whole text, blanks included, for messages
-    std::variant<PlainDecimal, RepeatingDecimal, TypedFraction> number;
+    UnitlessNumber number;
     bool perMille = false;
 
     int Places() const { return perMille ? 3 : 2; }

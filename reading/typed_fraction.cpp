@@ -67,12 +67,7 @@ TypedFraction ReadTypedFraction(std::string_view number, std::string_view separa
     NumberScanner scan(number);
     TypedFraction fraction;
     fraction.text = number;
-    scan.SkipBlanks();
-    if (scan.Accept('-')) {
-        fraction.negative = true;
-    } else {
-        scan.Accept('+');
-    }
+    fraction.negative = ReadSign(scan);
     std::string_view first = scan.Digits();
     if (!first.empty()) {
         const bool blanks = scan.Accept(' ');

@@ -3,8 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "reading/digit_groups.h"
-#include "reading/form_refusals.h"
+#include "reading/unitless_number.h"
 
 namespace reading {
 
@@ -15,20 +14,7 @@ TypedNumber ReadNumber(std::string_view utf8Text, std::string_view separator) {
             return std::move(*percentage);
         }
     }
-    if (separator != "/" && utf8Text.find('/') != std::string_view::npos) {
-        return ReadTypedFraction(utf8Text, separator, utf8Text);
-    }
-    if (std::optional<RepeatingDecimal> repeating = ReadRepeatingDecimal(utf8Text, separator)) {
-        return std::move(*repeating);
-    }
-    try {
-        return ReadPlainDecimal(utf8Text, separator);
-    } catch (const EConvertError&) {
-        if (const std::optional<FormFault> groups = DigitGroupsFault(utf8Text, separator)) {
-            throw FormRefusal(*groups, utf8Text);
-        }
-        throw;
-    }
+    return ReadUnitlessNumber<TypedNumber>(utf8Text, separator, utf8Text, std::nullopt);
 }
 
 }  // namespace reading

@@ -8,15 +8,15 @@
 #include <type_traits>
 #include <variant>
 
-#include "core/decimal_expansion.h"
 #include "core/exact_forms.h"
-#include "core/long_digits.h"
-#include "reading/utf8.h"
+#include "reading/long_digits.h"
 #include "words/chain.h"
 #include "words/hint_lines.h"
 #include "words/long_division_lines.h"
 #include "words/period_rechenweg.h"
+#include "words/reducing_lines.h"
 #include "words/result_lines.h"
+#include "words/sign_line.h"
 #include "words/written_number.h"
 
 namespace words {
@@ -28,30 +28,25 @@ struct Unreduced {
     std::string denominator;
 };
 
-// "ggT(6; 8) = 2" and the reduced fraction, or why there is nothing to reduce. The
-// conversion reduced the same value, so the ggT is the quotient of the denominators.
-void AppendReducing(std::vector<std::string>& lines, const Unreduced& unreduced,
-                    const core::FractionResult& fraction) {
-    const std::string divisor = core::ExactQuotient(
+// The conversion reduced the same value, so the ggT is the quotient of the denominators.
+void AppendReducingOf(std::vector<std::string>& lines, const Unreduced& unreduced,
+                      const core::FractionResult& fraction) {
+    const std::string divisor = reading::ExactQuotient(
         unreduced.denominator, static_cast<std::uint32_t>(fraction.denominator));
-    const std::string written = WrittenFraction(unreduced.numerator, unreduced.denominator);
-    lines.push_back(Joined({"ggT(", WrittenDigits(unreduced.numerator), "; ",
-                            WrittenDigits(unreduced.denominator), ") = ", WrittenDigits(divisor)}));
-    if (divisor == "1") {
-        lines.push_back(Joined({"Der ggT ist 1: ", written, " lässt sich nicht kürzen."}));
-        return;
-    }
-    const std::string reduced =
-        WrittenFraction(std::llabs(std::int64_t{fraction.numerator}), fraction.denominator);
-    const std::string by = divisor.size() > kLongestWrittenRun ? "dem ggT" : divisor;
-    lines.push_back(Joined({"Gekürzt mit ", by, ": ", written, " = ", reduced}));
+    AppendReducing(lines, {.numerator = WrittenDigits(unreduced.numerator),
+                           .denominator = WrittenDigits(unreduced.denominator),
+                           .divisor = divisor,
+                           .writtenDivisor = WrittenDigits(divisor),
+                           .unreduced = WrittenFraction(unreduced.numerator, unreduced.denominator),
+                           .reduced = WrittenFraction(std::llabs(std::int64_t{fraction.numerator}),
+                                                      fraction.denominator)});
 }
 
 // The typed fraction as the steps quote it: one blank in a mixed number, none around "/",
 // and no leading zeros in its whole number, which a result of 32 bits keeps short.
 std::string WrittenTyped(const reading::TypedFraction& fraction) {
     const std::string_view whole =
-        fraction.IsMixedNumber() ? core::WithoutLeadingZeros(fraction.wholeDigits) : "";
+        fraction.IsMixedNumber() ? reading::WithoutLeadingZeros(fraction.wholeDigits) : "";
     return WithLongRunsShortened(
         Joined({fraction.negative ? "-" : "", whole, fraction.IsMixedNumber() ? " " : "",
                 fraction.numeratorDigits, "/", fraction.denominatorDigits}));
@@ -60,15 +55,15 @@ std::string WrittenTyped(const reading::TypedFraction& fraction) {
 // The mixed number's improper fraction: whole · denominator + numerator over denominator.
 Unreduced ImproperFraction(const reading::TypedFraction& fraction) {
     return {.numerator = core::ImproperNumerator(fraction),
-            .denominator = std::string(core::WithoutLeadingZeros(fraction.denominatorDigits))};
+            .denominator = std::string(reading::WithoutLeadingZeros(fraction.denominatorDigits))};
 }
 
 void AppendMixedNumber(std::vector<std::string>& lines, const reading::TypedFraction& fraction,
                        const Unreduced& improper) {
-    const std::string whole(core::WithoutLeadingZeros(fraction.wholeDigits));
+    const std::string whole(reading::WithoutLeadingZeros(fraction.wholeDigits));
     lines.push_back(
         Joined({"Ganze mal Nenner plus Zähler: ", whole, " · ", WrittenDigits(improper.denominator),
-                " + ", WrittenDigits(core::WithoutLeadingZeros(fraction.numeratorDigits)), " = ",
+                " + ", WrittenDigits(reading::WithoutLeadingZeros(fraction.numeratorDigits)), " = ",
                 WrittenDigits(improper.numerator)}));
     lines.push_back(
         Joined({"Als Bruch: ", whole, " ", WithLongRunsShortened(fraction.numeratorDigits), "/",
@@ -81,23 +76,10 @@ std::string_view SignOf(bool negative, std::string_view digits) {
     return negative && digits != "0" ? "-" : "";
 }
 
-void AppendWithoutSign(std::vector<std::string>& lines) {
-    lines.emplace_back("Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.");
-}
-
-std::string Separator(const core::Conversion& conversion) {
-    return reading::EncodeUtf8(conversion.decimalSeparator);
-}
-
-// The result's decimal, where a summary ends.
-std::string ResultDecimal(const core::Conversion& conversion) {
-    return WrittenDecimal(core::ExpansionOf(conversion.fraction), Separator(conversion));
-}
-
 // A plain percentage's hundredths as digits over a power of ten: 12,5 % is 125/1000.
 Unreduced Hundredths(const reading::RepeatingDecimal& decimal) {
     return {.numerator = std::string(
-                core::WithoutLeadingZeros(Joined({decimal.integerDigits, decimal.fixedDigits}))),
+                reading::WithoutLeadingZeros(Joined({decimal.integerDigits, decimal.fixedDigits}))),
             .denominator = Joined({"1", std::string(decimal.fixedDigits.size(), '0')})};
 }
 
@@ -128,17 +110,15 @@ std::string WrittenTyped(const reading::Percentage& percentage) {
 std::vector<std::string> FractionRechenweg(const core::Conversion& conversion,
                                            const reading::TypedFraction& fraction) {
     std::vector<std::string> lines;
-    if (fraction.negative && !conversion.fraction.zeroInput) {
-        AppendWithoutSign(lines);
-    }
+    AppendSignLine(lines, fraction.negative, conversion.fraction);
     const Unreduced improper = ImproperFraction(fraction);
     if (fraction.IsMixedNumber()) {
         AppendMixedNumber(lines, fraction, improper);
     }
-    AppendReducing(lines, improper, conversion.fraction);
-    AppendLongDivision(lines, conversion.fraction, Separator(conversion));
+    AppendReducingOf(lines, improper, conversion.fraction);
+    AppendLongDivision(lines, conversion.fraction, conversion.separator);
     AppendResultLines(lines, WrittenTyped(fraction), false, conversion.fraction,
-                      Separator(conversion));
+                      conversion.separator);
     return lines;
 }
 
@@ -150,24 +130,20 @@ std::string FractionSummary(const core::Conversion& conversion,
         summary.Equals(Joined({SignOf(fraction.negative, improper.numerator),
                                WrittenFraction(improper.numerator, improper.denominator)}));
     }
-    summary.Equals(WrittenFraction(conversion.fraction));
-    summary.Equals(ResultDecimal(conversion));
+    EndSummary(summary, conversion.fraction, conversion.separator);
     return summary.Text();
 }
 
 std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
                                              const reading::Percentage& percentage) {
     std::vector<std::string> lines;
-    const std::string separator = Separator(conversion);
+    const std::string& separator = conversion.separator;
     const std::string scale = percentage.perMille ? "1000" : "100";
     const std::string_view sign = percentage.Sign();
     const std::string intro =
         percentage.perMille ? "Promille heißt Tausendstel: " : "Prozent heißt Hundertstel: ";
-    const bool withoutSign = !conversion.fraction.zeroInput;
     if (const auto* fraction = std::get_if<reading::TypedFraction>(&percentage.number)) {
-        if (fraction->negative && withoutSign) {
-            AppendWithoutSign(lines);
-        }
+        AppendSignLine(lines, fraction->negative, conversion.fraction);
         const Unreduced improper = ImproperFraction(*fraction);
         if (fraction->IsMixedNumber()) {
             AppendMixedNumber(lines, *fraction, improper);
@@ -177,20 +153,14 @@ std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
                                 " ", sign, " = ", WrittenDigits(improper.numerator), "/(",
                                 WrittenDigits(improper.denominator), " · ", scale,
                                 ") = ", WrittenFraction(over.numerator, over.denominator)}));
-        AppendReducing(lines, over, conversion.fraction);
+        AppendReducingOf(lines, over, conversion.fraction);
     } else if (const auto* repeating = std::get_if<reading::RepeatingDecimal>(&percentage.number)) {
         const reading::RepeatingDecimal decimal = core::DecimalOf(percentage);
         const std::string number = WrittenPeriodNumber(*repeating, separator);
         const std::string written = WrittenPeriodNumber(decimal, separator);
         lines.push_back(
             Joined({intro, number, " ", sign, " = ", number, "/", scale, " = ", written}));
-        const core::Conversion asDecimal{.text = written,
-                                         .decimalSeparator = conversion.decimalSeparator,
-                                         .number = decimal,
-                                         .held = {},
-                                         .fraction = conversion.fraction,
-                                         .replacedText = nullptr};
-        for (std::string& line : PeriodSteps(asDecimal, decimal)) {
+        for (std::string& line : PeriodSteps(written, separator, conversion.fraction, decimal)) {
             lines.push_back(std::move(line));
         }
     } else {
@@ -202,10 +172,8 @@ std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
         chain.Equals(Joined(
             {SignOf(decimal.negative, Hundredths(decimal).numerator), WrittenHundredths(decimal)}));
         lines.push_back(Joined({intro, chain.Text()}));
-        if (decimal.negative && withoutSign) {
-            AppendWithoutSign(lines);
-        }
-        AppendReducing(lines, Hundredths(decimal), conversion.fraction);
+        AppendSignLine(lines, decimal.negative, conversion.fraction);
+        AppendReducingOf(lines, Hundredths(decimal), conversion.fraction);
     }
     AppendLongDivision(lines, conversion.fraction, separator);
     const std::string typed = WrittenTyped(percentage);
@@ -237,10 +205,9 @@ std::string PercentageSummary(const core::Conversion& conversion,
         summary.Equals(
             Joined({SignOf(decimal.negative, hundredths.numerator), WrittenHundredths(decimal)}));
     } else {
-        summary.Equals(WrittenPeriodNumber(core::DecimalOf(percentage), Separator(conversion)));
+        summary.Equals(WrittenPeriodNumber(core::DecimalOf(percentage), conversion.separator));
     }
-    summary.Equals(WrittenFraction(conversion.fraction));
-    summary.Equals(ResultDecimal(conversion));
+    EndSummary(summary, conversion.fraction, conversion.separator);
     return summary.Text();
 }
 

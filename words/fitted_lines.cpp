@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "reading/utf8.h"
 #include "words/written_number.h"
 
 namespace words {
@@ -31,7 +32,7 @@ std::vector<std::string_view> PiecesOf(std::string_view line) {
 }
 
 std::string Fitted(std::string piece) {
-    if (CodePoints(piece) <= kLongestLine) {
+    if (reading::CharacterCount(piece) <= kLongestLine) {
         return piece;
     }
     return WithLongRunsShortened(piece, kLongestRunInALongPiece);
@@ -39,24 +40,19 @@ std::string Fitted(std::string piece) {
 
 }  // namespace
 
-std::size_t CodePoints(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 std::vector<std::string> FittedLines(const std::vector<std::string>& lines) {
     std::vector<std::string> fitted;
     fitted.reserve(lines.size());
     for (const std::string& line : lines) {
-        if (CodePoints(line) <= kLongestLine) {
+        if (reading::CharacterCount(line) <= kLongestLine) {
             fitted.push_back(line);
             continue;
         }
         const std::vector<std::string_view> pieces = PiecesOf(line);
         std::string current(pieces.front());
         for (std::size_t i = 1; i < pieces.size(); ++i) {
-            if (CodePoints(current) + 1 + CodePoints(pieces[i]) <= kLongestLine) {
+            if (reading::CharacterCount(current) + 1 + reading::CharacterCount(pieces[i]) <=
+                kLongestLine) {
                 current += ' ';
                 current += pieces[i];
             } else {

@@ -8,16 +8,9 @@ namespace words {
 // The longest line of a Rechenweg, in characters.
 inline constexpr std::size_t kLongestLine = 100;
 
-// Runs of digits in a piece that is too long even alone are shortened from this length on:
-// a shortened run takes about 22 characters.
-inline constexpr std::size_t kLongestRunInALongPiece = 12;
-
 // The lines, none longer than kLongestLine: a longer chain goes on in the next line with
 // its "=" or "≈" in front, as a pupil goes on writing; a piece still too long has its runs
 // of digits shortened further.
 std::vector<std::string> FittedLines(const std::vector<std::string>& lines);
-
-// Characters of UTF-8 text: a combining overline counts as one.
-std::size_t CodePoints(std::string_view text);
 
 }  // namespace words

@@ -57,8 +57,9 @@ void AppendHints(std::vector<std::string>& lines, const reading::PlainDecimal& v
     // shows how to type it exactly.
     Chain chain(fraction);
     const core::DecimalExpansion expansion =
-        unit.places == 0 ? core::ExpansionOf(rounded)
-                         : core::PercentExpansionOf(rounded, static_cast<int>(unit.places));
+        unit.places == 0
+            ? core::ExpansionOf(rounded, kPeriodShown)
+            : core::PercentExpansionOf(rounded, kPeriodShown, static_cast<int>(unit.places));
     chain.Equals(InUnit(WrittenDecimal(expansion, separator), unit));
     if (!meant->exact) {
         chain.RoundsTo(typed);

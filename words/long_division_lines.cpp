@@ -5,6 +5,7 @@
 
 #include "core/decimal_expansion.h"
 #include "core/long_division.h"
+#include "core/prime_factors.h"
 #include "words/written_number.h"
 
 namespace words {
@@ -75,7 +76,7 @@ void AppendLongDivision(std::vector<std::string>& lines, const core::FractionRes
     const std::uint64_t numerator = std::llabs(std::int64_t{fraction.numerator});
     AppendSteps(lines, numerator, denominator);
     const core::DecimalExpansion expansion = core::ExpansionOf(
-        static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator));
+        static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator), kPeriodShown);
     const std::string decimal = WrittenDecimal(expansion, separator);
     lines.push_back(Joined({WrittenFraction(static_cast<std::int64_t>(numerator),
                                             static_cast<std::int64_t>(denominator)),

@@ -6,13 +6,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/long_digits.h"
+#include "reading/long_digits.h"
 #include "reading/number_scanner.h"
-#include "reading/utf8.h"
 #include "words/chain.h"
 #include "words/fitted_lines.h"
 #include "words/period_rechenweg.h"
+#include "words/reducing_lines.h"
 #include "words/result_lines.h"
+#include "words/sign_line.h"
 #include "words/written_number.h"
 
 namespace words {
@@ -20,7 +21,7 @@ namespace {
 
 // The numbers of the school form, for x = I,F(P) without its sign: n digits in F, r in P.
 struct SchoolForm {
-    std::string separator;
+    std::string_view separator;
     std::string integer;                // I, without leading zeros
     std::string beforePeriod;           // IF: 10^n · x without its fraction digits
     std::string throughFirstPeriod;     // IFP: 10^(n+r) · x without its fraction digits
@@ -40,12 +41,12 @@ struct SchoolForm {
 // as the denominator 9000…0000 beside a typed 9000…2000. Longer ends would themselves be
 // shortened where a line is too long.
 std::size_t TypedEnds(const reading::RepeatingDecimal& number) {
-    const std::string integer(core::WithoutLeadingZeros(number.integerDigits));
+    const std::string integer(reading::WithoutLeadingZeros(number.integerDigits));
     const std::string typedRun = Joined({number.fixedDigits, number.periodDigits});
     const std::string beforePeriod(
-        core::WithoutLeadingZeros(Joined({integer, number.fixedDigits})));
+        reading::WithoutLeadingZeros(Joined({integer, number.fixedDigits})));
     const std::string throughFirstPeriod(
-        core::WithoutLeadingZeros(Joined({integer, number.fixedDigits, number.periodDigits})));
+        reading::WithoutLeadingZeros(Joined({integer, number.fixedDigits, number.periodDigits})));
     const std::string denominator = Joined({std::string(number.periodDigits.size(), '9'),
                                             std::string(number.fixedDigits.size(), '0')});
     return EndsThatTellApart({integer, number.fixedDigits, number.periodDigits, typedRun,
@@ -53,23 +54,22 @@ std::size_t TypedEnds(const reading::RepeatingDecimal& number) {
                              kShortenedEnds);
 }
 
-SchoolForm SchoolFormOf(const core::Conversion& conversion,
+SchoolForm SchoolFormOf(std::string_view separator, const core::FractionResult& fraction,
                         const reading::RepeatingDecimal& number) {
     SchoolForm form;
-    form.separator = reading::EncodeUtf8(conversion.decimalSeparator);
-    form.integer = core::WithoutLeadingZeros(number.integerDigits);
-    form.beforePeriod = core::WithoutLeadingZeros(Joined({form.integer, number.fixedDigits}));
-    form.throughFirstPeriod =
-        core::WithoutLeadingZeros(Joined({form.integer, number.fixedDigits, number.periodDigits}));
+    form.separator = separator;
+    form.integer = reading::WithoutLeadingZeros(number.integerDigits);
+    form.beforePeriod = reading::WithoutLeadingZeros(Joined({form.integer, number.fixedDigits}));
+    form.throughFirstPeriod = reading::WithoutLeadingZeros(
+        Joined({form.integer, number.fixedDigits, number.periodDigits}));
     form.denominator = Joined({std::string(number.periodDigits.size(), '9'),
                                std::string(number.fixedDigits.size(), '0')});
     // The conversion found the fraction in lowest terms, so its denominator divides this one,
     // and the quotient is the ggT.
-    const core::FractionResult& fraction = conversion.fraction;
     form.divisor =
-        core::ExactQuotient(form.denominator, static_cast<std::uint32_t>(fraction.denominator));
+        reading::ExactQuotient(form.denominator, static_cast<std::uint32_t>(fraction.denominator));
     form.numerator =
-        core::Product(form.divisor, static_cast<std::uint32_t>(std::llabs(fraction.numerator)));
+        reading::Product(form.divisor, static_cast<std::uint32_t>(std::llabs(fraction.numerator)));
     // Where the number before the period ends in zeros, the subtraction's first term and its
     // result may share their first and last four digits: more are kept, so that
     // "7080…9999 − 70800000" does not seem to give "7080…9999" again.
@@ -118,7 +118,7 @@ std::string FittingChain(const std::string& first, const std::vector<std::string
 
 // For a period of nines: the decimal that ends which x equals, "0,2" for 0,1(9).
 std::string EndingDecimal(const SchoolForm& form, std::size_t places) {
-    std::string digits = core::Successor(form.beforePeriod);
+    std::string digits = reading::Successor(form.beforePeriod);
     if (digits.size() <= places) {
         digits.insert(0, places + 1 - digits.size(), '0');
     }
@@ -140,15 +140,15 @@ bool WrittenAsTheToolWritesIt(std::string_view text, const reading::RepeatingDec
         return true;
     };
     return take(number.negative ? "-" : "") &&
-           take(core::WithoutLeadingZeros(number.integerDigits)) && take(separator) &&
+           take(reading::WithoutLeadingZeros(number.integerDigits)) && take(separator) &&
            take(number.fixedDigits) && take("(") && take(number.periodDigits) && take(")") &&
            text.empty();
 }
 
 // The typed text as the steps quote it.
-std::string WrittenTyped(const core::Conversion& conversion,
-                         const reading::RepeatingDecimal& number, std::string_view separator) {
-    const std::string_view typed = reading::WithoutBlanksAround(conversion.text);
+std::string WrittenTyped(std::string_view text, const reading::RepeatingDecimal& number,
+                         std::string_view separator) {
+    const std::string_view typed = reading::WithoutBlanksAround(text);
     return WrittenAsTheToolWritesIt(typed, number, separator)
                ? WrittenPeriodNumber(number, separator)
                : EchoedText(typed, TypedEnds(number));
@@ -156,25 +156,23 @@ std::string WrittenTyped(const core::Conversion& conversion,
 
 }  // namespace
 
-std::vector<std::string> PeriodSteps(const core::Conversion& conversion,
+std::vector<std::string> PeriodSteps(std::string_view text, std::string_view separator,
+                                     const core::FractionResult& fraction,
                                      const reading::RepeatingDecimal& number) {
-    const SchoolForm form = SchoolFormOf(conversion, number);
+    const SchoolForm form = SchoolFormOf(separator, fraction, number);
     const std::size_t n = number.fixedDigits.size();
     const std::size_t r = number.periodDigits.size();
-    const std::string typed = WrittenTyped(conversion, number, form.separator);
+    const std::string typed = WrittenTyped(text, number, separator);
     reading::RepeatingDecimal magnitude = number;
     magnitude.negative = false;
     const std::string x = WrittenPeriodNumber(magnitude, form.separator);
     const std::string canonical = WrittenPeriodNumber(number, form.separator);
-    const core::FractionResult& fraction = conversion.fraction;
 
     std::vector<std::string> lines;
     if (typed != canonical) {
         lines.push_back(Joined({"Umgeschrieben: ", typed, " = ", canonical}));
     }
-    if (number.negative && !fraction.zeroInput) {
-        lines.emplace_back("Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.");
-    }
+    AppendSignLine(lines, number.negative, fraction);
     const std::string expandedX =
         Expanded(form, form.integer, number.fixedDigits, number.periodDigits);
     lines.push_back(Joined({"x = ", x, expandedX.empty() ? "" : " = ", expandedX}));
@@ -201,18 +199,15 @@ std::vector<std::string> PeriodSteps(const core::Conversion& conversion,
     const bool shortDenominator = form.denominator.size() <= kLongestWrittenRun;
     lines.push_back(Joined({shortDenominator ? "Geteilt durch " : "Geteilt",
                             shortDenominator ? denominator : "", ": x = ", unreduced}));
-    lines.push_back(Joined({"ggT(", form.Written(form.numerator), "; ", denominator,
-                            ") = ", form.Written(form.divisor)}));
     // x has no sign; -2^31 has no positive twin in 32 bits.
     const std::string reduced =
         WrittenFraction(std::llabs(std::int64_t{fraction.numerator}), fraction.denominator);
-    if (form.divisor == "1") {
-        lines.push_back(Joined({"Der ggT ist 1: ", unreduced, " lässt sich nicht kürzen."}));
-    } else {
-        const std::string divisor =
-            form.divisor.size() > kLongestWrittenRun ? "dem ggT" : form.divisor;
-        lines.push_back(Joined({"Gekürzt mit ", divisor, ": ", unreduced, " = ", reduced}));
-    }
+    AppendReducing(lines, {.numerator = form.Written(form.numerator),
+                           .denominator = denominator,
+                           .divisor = form.divisor,
+                           .writtenDivisor = form.Written(form.divisor),
+                           .unreduced = unreduced,
+                           .reduced = reduced});
 
     lines.emplace_back(
         "Kurzform: eine 9 für jede Ziffer der Periode, eine 0 für jede Ziffer zwischen Komma und "
@@ -233,29 +228,27 @@ std::vector<std::string> PeriodSteps(const core::Conversion& conversion,
 
 std::vector<std::string> PeriodRechenweg(const core::Conversion& conversion,
                                          const reading::RepeatingDecimal& number) {
-    std::vector<std::string> lines = PeriodSteps(conversion, number);
-    const std::string separator = reading::EncodeUtf8(conversion.decimalSeparator);
-    AppendResultLines(lines, WrittenTyped(conversion, number, separator), false,
+    const std::string& separator = conversion.separator;
+    std::vector<std::string> lines =
+        PeriodSteps(conversion.text, separator, conversion.fraction, number);
+    AppendResultLines(lines, WrittenTyped(conversion.text, number, separator), false,
                       conversion.fraction, separator);
     return lines;
 }
 
 std::string PeriodSummary(const core::Conversion& conversion,
                           const reading::RepeatingDecimal& number) {
-    const std::string separator = reading::EncodeUtf8(conversion.decimalSeparator);
-    Chain summary(WrittenTyped(conversion, number, separator));
+    const std::string& separator = conversion.separator;
+    Chain summary(WrittenTyped(conversion.text, number, separator));
     summary.Equals(WrittenPeriodNumber(number, separator));
     // The fraction before reducing only where it is short: then it costs next to nothing.
     if (number.integerDigits.size() + number.fixedDigits.size() + number.periodDigits.size() <=
         kLongestWrittenRun) {
-        const SchoolForm form = SchoolFormOf(conversion, number);
+        const SchoolForm form = SchoolFormOf(separator, conversion.fraction, number);
         summary.Equals(Joined({number.negative && form.numerator != "0" ? "-" : "",
                                WrittenFraction(form.numerator, form.denominator)}));
     }
-    summary.Equals(WrittenFraction(conversion.fraction));
-    if (HasMixedNumber(conversion.fraction)) {
-        summary.Equals(WrittenMixedNumber(conversion.fraction));
-    }
+    EndSummary(summary, conversion.fraction, std::nullopt);
     return summary.Text();
 }
 

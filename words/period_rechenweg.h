@@ -1,14 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/fraction_of_text.h"
 
 namespace words {
 
-// The steps from a repeating decimal to its fraction in lowest terms, without the result.
-std::vector<std::string> PeriodSteps(const core::Conversion& conversion,
+// The steps from a repeating decimal to its fraction in lowest terms, without the result:
+// text is the number as typed (UTF-8), separator the decimal separator (UTF-8), fraction
+// the number's value in lowest terms.
+std::vector<std::string> PeriodSteps(std::string_view text, std::string_view separator,
+                                     const core::FractionResult& fraction,
                                      const reading::RepeatingDecimal& number);
 
 // The Rechenweg and its one-line summary for a repeating decimal.

@@ -10,10 +10,10 @@
 #include "core/decimal_expansion.h"
 #include "core/ggt.h"
 #include "core/powers_of_ten.h"
-#include "reading/utf8.h"
 #include "words/chain.h"
 #include "words/hint_lines.h"
 #include "words/plain_rechenweg.h"
+#include "words/reducing_lines.h"
 #include "words/result_lines.h"
 #include "words/written_number.h"
 
@@ -103,7 +103,7 @@ Held HeldNumber(const core::Conversion& conversion, const reading::PlainDecimal&
     } else {
         held.written += '0';
     }
-    held.written += reading::EncodeUtf8(conversion.decimalSeparator);
+    held.written += conversion.separator;
     if (digits.size() < places) {
         held.written.append(places - digits.size(), '0');
     }
@@ -153,21 +153,17 @@ std::vector<std::string> PlainRechenweg(const core::Conversion& conversion,
                                 held.places == 1 ? " Nachkommastelle" : " Nachkommastellen",
                                 ", also ist der Nenner ", WrittenInteger(held.denominator), ":"}));
         lines.push_back(Joined({held.written, " = ", unreduced}));
-        const std::uint64_t divisor = core::ggT(held.numerator, held.denominator);
-        lines.push_back(
-            Joined({"ggT(", WrittenInteger(std::llabs(held.numerator)), "; ",
-                    WrittenInteger(held.denominator), ") = ", std::to_string(divisor)}));
-        if (divisor == 1) {
-            lines.push_back(Joined({"Der ggT ist 1: ", unreduced, " lässt sich nicht kürzen."}));
-        } else {
-            lines.push_back(Joined({"Gekürzt mit ", std::to_string(divisor), ": ", unreduced, " = ",
-                                    WrittenFraction(fraction)}));
-        }
+        const std::string divisor = std::to_string(core::ggT(held.numerator, held.denominator));
+        AppendReducing(lines, {.numerator = WrittenInteger(std::llabs(held.numerator)),
+                               .denominator = WrittenInteger(held.denominator),
+                               .divisor = divisor,
+                               .writtenDivisor = divisor,
+                               .unreduced = unreduced,
+                               .reduced = WrittenFraction(fraction)});
     }
-    AppendResultLines(lines, typed, held.rounded, fraction,
-                      reading::EncodeUtf8(conversion.decimalSeparator));
-    AppendHints(lines, number, fraction, reading::EncodeUtf8(conversion.decimalSeparator), Unit{},
-                typed, number.fractionDigits.size());
+    AppendResultLines(lines, typed, held.rounded, fraction, conversion.separator);
+    AppendHints(lines, number, fraction, conversion.separator, Unit{}, typed,
+                number.fractionDigits.size());
     return lines;
 }
 
@@ -180,10 +176,7 @@ std::string PlainSummary(const core::Conversion& conversion, const reading::Plai
         summary.Equals(held.written);
     }
     summary.Equals(WrittenFraction(held.numerator, held.denominator));
-    summary.Equals(WrittenFraction(conversion.fraction));
-    if (HasMixedNumber(conversion.fraction)) {
-        summary.Equals(WrittenMixedNumber(conversion.fraction));
-    }
+    EndSummary(summary, conversion.fraction, std::nullopt);
     return summary.Text();
 }
 

@@ -1,7 +1,6 @@
 #include "words/result_lines.h"
 
 #include "core/decimal_expansion.h"
-#include "words/chain.h"
 #include "words/written_number.h"
 
 namespace words {
@@ -19,9 +18,21 @@ void AppendResultLines(std::vector<std::string>& lines, const std::string& typed
         lines.push_back(Joined({"Als gemischte Zahl: ", WrittenFraction(fraction), " = ",
                                 WrittenMixedNumber(fraction)}));
     }
-    lines.push_back(Joined({"Als Dezimalzahl und in Prozent: ", WrittenFraction(fraction), " = ",
-                            WrittenDecimal(core::ExpansionOf(fraction), separator), " = ",
-                            WrittenDecimal(core::PercentExpansionOf(fraction), separator), " %"}));
+    lines.push_back(Joined(
+        {"Als Dezimalzahl und in Prozent: ", WrittenFraction(fraction), " = ",
+         WrittenDecimal(core::ExpansionOf(fraction, kPeriodShown), separator), " = ",
+         WrittenDecimal(core::PercentExpansionOf(fraction, kPeriodShown), separator), " %"}));
+}
+
+void EndSummary(Chain& summary, const core::FractionResult& fraction,
+                std::optional<std::string_view> decimalSeparator) {
+    summary.Equals(WrittenFraction(fraction));
+    if (decimalSeparator) {
+        summary.Equals(
+            WrittenDecimal(core::ExpansionOf(fraction, kPeriodShown), *decimalSeparator));
+    } else if (HasMixedNumber(fraction)) {
+        summary.Equals(WrittenMixedNumber(fraction));
+    }
 }
 
 }  // namespace words

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/fraction.h"
+#include "words/chain.h"
 
 namespace words {
 
@@ -13,5 +15,11 @@ namespace words {
 // as a decimal, its period in parentheses, and as a percentage: "3/8 = 0,375 = 37,5 %".
 void AppendResultLines(std::vector<std::string>& lines, const std::string& typed, bool rounded,
                        const core::FractionResult& fraction, std::string_view separator);
+
+// A summary's last terms: the fraction in lowest terms, then its decimal where a separator
+// is given (the forms read exactly, which were typed as fractions), or else its mixed
+// number where it has one.
+void EndSummary(Chain& summary, const core::FractionResult& fraction,
+                std::optional<std::string_view> decimalSeparator);
 
 }  // namespace words

@@ -7,10 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/long_digits.h"
 #include "reading/characters.h"
+#include "reading/long_digits.h"
 #include "reading/number_scanner.h"
-#include "words/fitted_lines.h"
 
 namespace words {
 namespace {
@@ -191,7 +190,7 @@ std::string WrittenFraction(std::string_view numeratorDigits, std::string_view d
 std::string WrittenPeriodNumber(const reading::RepeatingDecimal& number,
                                 std::string_view separator) {
     return Joined({number.negative ? "-" : "",
-                   WrittenDigits(core::WithoutLeadingZeros(number.integerDigits)), separator,
+                   WrittenDigits(reading::WithoutLeadingZeros(number.integerDigits)), separator,
                    WrittenDigits(number.fixedDigits), "(", WrittenDigits(number.periodDigits),
                    ")"});
 }

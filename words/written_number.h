@@ -15,14 +15,23 @@ namespace words {
 
 // How the Rechenweg writes numbers. A run of more digits than this is shortened in its
 // middle, "0103…0927 (96 Ziffern)", so that a line stays short for any input.
-inline constexpr std::size_t kLongestWrittenRun = core::kWholePeriodUpTo;
+inline constexpr std::size_t kLongestWrittenRun = 30;
+
+// Runs of digits in a piece of a line that is too long even alone (FittedLines) are shortened from
+// this length on: a shortened run takes about 22 characters.
+inline constexpr std::size_t kLongestRunInALongPiece = 12;
 
 // The parts one after the other. (GCC 12 warns falsely, -Wrestrict, on some chains of
 // operator+ that begin with a literal.)
 std::string Joined(std::initializer_list<std::string_view> parts);
 
 // How many digits a shortened run keeps at each end, unless told otherwise.
-inline constexpr std::size_t kShortenedEnds = core::kPeriodEnds;
+inline constexpr std::size_t kShortenedEnds = 4;
+
+// A result's period as a written decimal shows it: whole up to a run's length, else
+// shortened as a run is.
+inline constexpr core::PeriodShown kPeriodShown{.wholeUpTo = kLongestWrittenRun,
+                                                .ends = kShortenedEnds};
 
 // Digits as they are, or shortened when the run is too long, ends digits kept at each end.
 std::string WrittenDigits(std::string_view digits, std::size_t ends = kShortenedEnds);

@@ -16,11 +16,18 @@
 
 namespace {
 
-using core::ExpansionOf;
 using core::FractionResult;
-using core::PercentExpansionOf;
 using words::CompleteDecimal;
 using words::WrittenDecimal;
+
+// The expansions as the Rechenweg writes them.
+core::DecimalExpansion ExpansionOf(std::int64_t numerator, std::int64_t denominator) {
+    return core::ExpansionOf(numerator, denominator, words::kPeriodShown);
+}
+
+core::DecimalExpansion PercentExpansionOf(const FractionResult& fraction) {
+    return core::PercentExpansionOf(fraction, words::kPeriodShown);
+}
 
 // The whole decimal of p/q, written from the reference's digits.
 std::string SlowDecimal(std::uint64_t p, std::uint64_t q) {

@@ -47,6 +47,46 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodingCase{"U_10FFFF", 0x10FFFF, "\xF4\x8F\xBF\xBF"}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
+// Decoding gives back every encoded boundary, and the length of its bytes.
+TEST_P(EncodeUtf8Test, DecodesBack) {
+    const reading::DecodedCharacter decoded = reading::DecodeFirstUtf8(GetParam().bytes + "rest");
+    EXPECT_EQ(decoded.codePoint, GetParam().codePoint);
+    EXPECT_EQ(decoded.length, GetParam().bytes.size());
+}
+
+struct MalformedCase {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DecodeMalformedTest : public testing::TestWithParam<MalformedCase> {};
+
+TEST_P(DecodeMalformedTest, GivesLengthZero) {
+    EXPECT_EQ(reading::DecodeFirstUtf8(GetParam().bytes).length, 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoCharacter, DecodeMalformedTest,
+    testing::Values(MalformedCase{"empty", ""}, MalformedCase{"continuation_byte", "\x80"},
+                    MalformedCase{"byte_FF", "\xFF"}, MalformedCase{"cut_short", "\xE2\x82"},
+                    MalformedCase{"second_byte_no_continuation", "\xC3("},
+                    MalformedCase{"overlong_slash", "\xC0\xAF"},
+                    MalformedCase{"overlong_three_bytes", "\xE0\x80\xAF"},
+                    MalformedCase{"surrogate", "\xED\xA0\x80"},
+                    MalformedCase{"beyond_U_10FFFF", "\xF4\x90\x80\x80"}),
+    [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+
+TEST(CharacterCountTest, CountsTheBytesThatBeginACharacter) {
+    EXPECT_EQ(reading::CharacterCount(""), 0U);
+    EXPECT_EQ(reading::CharacterCount("0,75"), 4U);
+    EXPECT_EQ(reading::CharacterCount("\u2248 \u2212\U0001F600"), 4U);
+    EXPECT_EQ(reading::CharacterCount("0,16\u0305"), 5U);  // the overline is a character
+}
+
 TEST(EncodeUtf8ErrorTest, RefusesSurrogatesAndValuesBeyondU10FFFF) {
     for (const char32_t codePoint : {0xD800u, 0xDBFFu, 0xDC00u, 0xDFFFu, 0x110000u, 0xFFFFFFFFu}) {
         EXPECT_THROW(EncodeUtf8(codePoint), std::invalid_argument)

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace core {
+namespace reading {
 
 // Numbers too long for any integer type, as decimal digits, with a 31-bit operand: one
 // pass each, nine digits at a time. Results have no leading zeros ("0" for zero).
@@ -27,4 +27,4 @@ std::optional<std::uint64_t> ValueOf(std::string_view digits, std::size_t mostDi
 // digits without leading zeros, "0" when nothing else is left.
 std::string_view WithoutLeadingZeros(std::string_view digits);
 
-}  // namespace core
+}  // namespace reading

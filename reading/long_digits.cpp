@@ -1,10 +1,10 @@
-#include "core/long_digits.h"
+#include "reading/long_digits.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-namespace core {
+namespace reading {
 namespace {
 
 constexpr std::size_t kChunk = 9;
@@ -116,4 +116,4 @@ std::optional<std::uint64_t> ValueOf(std::string_view digits, std::size_t mostDi
     return value;
 }
 
-}  // namespace core
+}  // namespace reading
