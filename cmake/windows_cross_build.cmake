@@ -1,6 +1,6 @@
 # What a build for Windows from Linux needs beyond the toolchain: tests that run under
-# Wine, GoogleTest compiled for the target, and the DLLs the program needs found from its
-# imports.
+# Wine (with GoogleTest compiled for the target by googletest_for_target.cmake), and the
+# DLLs the program needs found from its imports.
 
 # Where the DLLs come from: Qt's and the MinGW runtime's folders.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
@@ -28,13 +28,6 @@ configure_file(${PROJECT_SOURCE_DIR}/tools/windows/wine-run.sh.in ${CMAKE_BINARY
                @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
-# Listing a test binary's cases runs it; under Wine that waits for the test run itself.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
-
-# GoogleTest from the sources Debian installs, compiled with the project's toolchain.
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # The deployed DLLs are found from the imports of the program and its plugins
 # (deploy_windows_dlls.cmake); Wine's builds of the Windows system DLLs tell which Windows provides.

@@ -417,9 +417,11 @@ class PageTest(unittest.TestCase):
                         "[event.effectiveDirective, event.blockedURI]));")
                 browser = self.open(server=server, browser=browser)
                 self.assertEqual(browser.evaluate("dezimalbruchPage.program"), program)
+                # Imported as a module, a program adds no element and no global to the page.
                 self.assertEqual(browser.evaluate(
-                    "[...document.scripts].map((script) => script.getAttribute('src'))"),
-                    ["page.js", program], "a program that failed to start stays in the page")
+                    "[[...document.scripts].map((script) => script.getAttribute('src')), "
+                    "typeof Dezimalbruch, typeof Module]"),
+                    [["page.js"], "undefined", "undefined"], "a program left itself in the page")
                 self.assertEqual(computed(browser, "0,75"), (["3", "4"], "0,75 = 75/100 = 3/4"))
                 self.assertTrue(browser.evaluate("document.getElementById('status').hidden"))
                 self.assertEqual(browser.evaluate("getComputedStyle(document.body).paddingTop"),

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/fraction_hint.h"
-#include "fuzz/period_lengths.h"
 #include "reading/text_to_extended.h"
+#include "reference/period_lengths.h"
 
 namespace {
 

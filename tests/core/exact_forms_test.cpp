@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/fraction_of_text.h"
-#include "fuzz/big_int.h"
-#include "fuzz/reference_decimal.h"
+#include "reference/big_int.h"
+#include "reference/reference_decimal.h"
 #include "support/expect_error.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/fraction_of_text.h"
-#include "fuzz/reference_decimal.h"
+#include "reference/reference_decimal.h"
 #include "support/expect_error.h"
 
 namespace {

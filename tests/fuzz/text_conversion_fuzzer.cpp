@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/conversion_check.h"
-#include "fuzz/rechenweg_check.h"
+#include "reference/conversion_check.h"
+#include "reference/rechenweg_check.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/fraction_of_text.h"
-#include "fuzz/conversion_check.h"
-#include "fuzz/rechenweg_check.h"
+#include "reference/conversion_check.h"
+#include "reference/rechenweg_check.h"
 #include "words/rechenweg.h"
 #include "words/spoken_line.h"
 #include "words/spoken_problems.h"

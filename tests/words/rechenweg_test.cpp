@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/rechenweg_check.h"
-#include "fuzz/rechenweg_checker.h"
+#include "reference/rechenweg_check.h"
+#include "reference/rechenweg_checker.h"
 
 namespace {
 

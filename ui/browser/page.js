@@ -1,11 +1,14 @@
-// The page's script: loads the answer to a click, compiled to WebAssembly or, where the
-// browser has none, to JavaScript, and shows it as the desktop window does.
-"use strict";
+// The page's script, a module: imports the answer to a click, compiled to WebAssembly or,
+// where the browser has none, to JavaScript, and shows it as the desktop window does.
 
+// The page's elements, looked up once.
 const element = (id) => document.getElementById(id);
+const form = element("form");
 const input = element("decimal");
 const numerator = element("numerator");
 const denominator = element("denominator");
+const keys = element("keys");
+const hint = element("hint");
 const summary = element("summary");
 const announcement = element("announcement");
 const rechenweg = element("rechenweg");
@@ -13,8 +16,15 @@ const copyFraction = element("copy-fraction");
 const copyDecimal = element("copy-decimal");
 const decimalReason = element("decimal-reason");
 const stepsSection = element("steps-section");
+const stepsHeading = element("steps-heading");
 const steps = element("steps");
+const copySteps = element("copy-steps");
+const closeStepsButton = element("close-steps");
+const status = element("status");
 const box = element("box");
+const boxIcon = element("box-icon");
+const boxText = element("box-text");
+const boxOk = element("box-ok");
 const copyState = document.createElement("span");
 copyState.className = "copy-state";
 let copyStateTimer = 0;
@@ -108,11 +118,11 @@ function showResult() {
 }
 
 function openBox(text, isError) {
-  element("box-text").textContent = text;
-  element("box-icon").hidden = !isError;
+  boxText.textContent = text;
+  boxIcon.hidden = !isError;
   announce(text);
   box.showModal();
-  element("box-ok").focus();
+  boxOk.focus();
 }
 
 // What waits for the box to be closed.
@@ -171,7 +181,7 @@ if (sent !== null) {
   input.focus();
 }
 
-element("form").addEventListener("submit", (event) => {
+form.addEventListener("submit", (event) => {
   event.preventDefault();
   if (program === null) {
     askedWhileLoading = true;
@@ -221,7 +231,7 @@ function showSteps() {
     stepsOpener = document.activeElement;
     stepsSection.hidden = false;
   }
-  element("steps-heading").focus();
+  stepsHeading.focus();
 }
 
 function closeSteps() {
@@ -231,7 +241,7 @@ function closeSteps() {
 }
 
 rechenweg.addEventListener("click", showSteps);
-element("close-steps").addEventListener("click", closeSteps);
+closeStepsButton.addEventListener("click", closeSteps);
 // Strg+R shows the steps, as on the desktop, and never lets the browser reload the page and
 // lose what was typed: before a result it says in a word why there are none, while a message
 // is open it waits for it. Esc closes the steps wherever the focus is; with a message open,
@@ -303,11 +313,10 @@ function copy(text, button) {
 const copyOnClick = (button, text) => button.addEventListener("click", () => copy(text(), button));
 copyOnClick(copyFraction, () => textAt(program._dezimalbruch_fraction_to_copy()));
 copyOnClick(copyDecimal, () => textAt(program._dezimalbruch_decimal_to_copy()));
-copyOnClick(element("copy-steps"), () => textAt(program._dezimalbruch_rechenweg()));
+copyOnClick(copySteps, () => textAt(program._dezimalbruch_rechenweg()));
 
 // A phone's number pad lacks these characters; on a touch screen the page offers them. A
 // key keeps the focus in the input box, so that the on-screen keyboard stays up.
-const keys = element("keys");
 keys.hidden = !(navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches);
 keys.addEventListener("pointerdown", (event) => {
   if (event.target.closest("button")) {
@@ -322,7 +331,6 @@ keys.addEventListener("click", (event) => {
   const start = input.selectionStart ?? input.value.length;
   const end = input.selectionEnd ?? start;
   input.setRangeText(key, start, end, "end");
-  input.dispatchEvent(new Event("input", { bubbles: true }));
   input.focus();
 });
 
@@ -349,20 +357,13 @@ function takeUpdates() {
   }).catch((error) => console.error("Dezimalbruch:", error));
 }
 
-// Runs a program's script; its factory gives the program once its runtime is ready. A
-// program that fails to start leaves nothing behind but its message in the console.
-function start(source) {
-  page.program = source;
-  const script = document.createElement("script");
-  script.src = source;
-  return new Promise((resolve, reject) => {
-    script.onload = resolve;
-    script.onerror = () => reject(new Error(`${source} could not be loaded`));
-    document.head.append(script);
-  }).then(() => Dezimalbruch()).catch((error) => {
-    script.remove();
-    throw error;
-  });
+// Imports a program, emscripten's module, whose factory gives the program once its runtime
+// is ready. A program that fails to start leaves nothing in the page, and its message in
+// the console.
+async function start(file) {
+  page.program = file;
+  const { default: createProgram } = await import(`./${file}`);
+  return createProgram();
 }
 
 // Whether the browser has WebAssembly (Lockdown Mode and locked-down browsers have none) and
@@ -398,7 +399,7 @@ const fallback = "dezimalbruch-fallback.js";
     if (summary.textContent === loading) {
       summary.textContent = "";
     }
-    element("hint").replaceChildren(...keptWhole(textAt(program._dezimalbruch_input_hint(COMMA))));
+    hint.replaceChildren(...keptWhole(textAt(program._dezimalbruch_input_hint(COMMA))));
     if (askedWhileLoading) {
       answer(input.value);
     }
@@ -410,7 +411,6 @@ const fallback = "dezimalbruch-fallback.js";
     console.error("Dezimalbruch:", error);
     clearTimeout(slowLoading);
     summary.textContent = "";
-    const status = element("status");
     status.textContent = "Dezimalbruch konnte nicht starten. Bitte die Seite neu laden oder " +
       "einen anderen Browser verwenden.";
     status.hidden = false;

@@ -1,6 +1,6 @@
-#include "fuzz/reference_decimal.h"
+#include "reference/reference_decimal.h"
 
-#include "fuzz/big_int.h"
+#include "reference/big_int.h"
 
 #include <algorithm>
 #include <cmath>

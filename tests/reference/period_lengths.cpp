@@ -1,4 +1,4 @@
-#include "fuzz/period_lengths.h"
+#include "reference/period_lengths.h"
 
 namespace reference {
 namespace {

@@ -1,4 +1,4 @@
-#include "fuzz/rechenweg_checker.h"
+#include "reference/rechenweg_checker.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "fuzz/big_int.h"
-#include "fuzz/period_lengths.h"
-#include "fuzz/reference_decimal.h"
+#include "reference/big_int.h"
+#include "reference/period_lengths.h"
+#include "reference/reference_decimal.h"
 #include "support/joined.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "fuzz/conversion_check.h"
+#include "reference/conversion_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fuzz/conversion_check.h"
+#include "reference/conversion_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +9,11 @@
 
 #include "core/fraction.h"
 #include "core/fraction_of_text.h"
-#include "fuzz/reference_decimal.h"
 #include "reading/exceptions.h"
 #include "reading/pasted_characters.h"
 #include "reading/text_to_extended.h"
 #include "reading/utf8.h"
+#include "reference/reference_decimal.h"
 #include "support/compute_fraction_outcome.h"
 #include "support/refusal.h"
 

@@ -1,10 +1,10 @@
-#include "fuzz/rechenweg_check.h"
+#include "reference/rechenweg_check.h"
 
 #include <vector>
 
-#include "fuzz/rechenweg_checker.h"
-#include "fuzz/reference_decimal.h"
 #include "reading/exceptions.h"
+#include "reference/rechenweg_checker.h"
+#include "reference/reference_decimal.h"
 #include "support/joined.h"
 #include "words/rechenweg.h"
 

@@ -1,4 +1,4 @@
-#include "fuzz/big_int.h"
+#include "reference/big_int.h"
 
 #include <algorithm>
 #include <utility>

@@ -17,7 +17,7 @@
 
 // The Rechenweg beside the main window: its dialog, the result boxes' menus, and the
 // summary on the boxes. The window's layout is tested, unchanged, in tform1_test.
-class RechenwegTest : public QObject {
+class RechenwegDialogTest : public QObject {
     Q_OBJECT
 
   private:
@@ -331,7 +331,7 @@ class RechenwegTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-    return RunQtTest<RechenwegTest>(argc, argv);
+    return RunQtTest<RechenwegDialogTest>(argc, argv);
 }
 
-#include "rechenweg_test.moc"
+#include "rechenweg_dialog_test.moc"
