@@ -7,7 +7,7 @@
 namespace core {
 
 struct FractionResult {
-    bool zeroInput = false;  // the input is zero as a single; numerator 0, denominator 1
+    bool zeroInput = false;  // the value is zero, in whatever form it was typed; then 0/1
     std::int32_t numerator = 0;
     std::int32_t denominator = 1;
     friend bool operator==(const FractionResult&, const FractionResult&) = default;

@@ -16,12 +16,12 @@ constexpr int kExtendedDigits = 64;
 constexpr int kExtendedMinExponent = -16382;
 
 // A positive number as 0.digits × 10^exponent, digits with no leading or trailing zeros.
-struct Decimal {
+struct ScaledDigits {
     std::string digits;
     long exponent = 0;
 };
 
-Decimal Normalized(std::string digits, long exponent) {
+ScaledDigits Normalized(std::string digits, long exponent) {
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos) {
         return {};
@@ -32,7 +32,7 @@ Decimal Normalized(std::string digits, long exponent) {
 }
 
 // The C text's number, without its sign: digits, an optional point, an optional exponent.
-Decimal DecimalOfCText(std::string_view text) {
+ScaledDigits DecimalOfCText(std::string_view text) {
     std::size_t i = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
     std::string digits;
     long beforePoint = 0;
@@ -52,7 +52,7 @@ Decimal DecimalOfCText(std::string_view text) {
 
 // The exact decimal of odd · 2^power, by long multiplication of its digits: the printf of
 // some C libraries passes a long double through a double.
-Decimal DecimalOf(u128 odd, int power) {
+ScaledDigits DecimalOf(u128 odd, int power) {
     std::string digits;
     for (; odd != 0; odd /= 10) {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(odd % 10)));
@@ -69,7 +69,7 @@ Decimal DecimalOf(u128 odd, int power) {
 }
 
 // -1, 0 or 1 as a is smaller than, equal to or larger than b.
-int Compare(const Decimal& a, const Decimal& b) {
+int Compare(const ScaledDigits& a, const ScaledDigits& b) {
     if (a.exponent != b.exponent) {
         return a.exponent < b.exponent ? -1 : 1;
     }
