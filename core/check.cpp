@@ -227,7 +227,12 @@ std::pair<Slip, Side> SlipOf(const reading::TypedCheck& typed, const Check& chec
     if (typedTask && Same(PeriodIgnored(*typedTask), answer)) {
         return {Slip::kPeriodIgnored, Side::kTask};
     }
-    if (divided && Same(PeriodIgnored(*divided), answer)) {
+    // Left out as typed: one period's digits after the Vorperiode, not a rounding to more.
+    const auto* plainAnswer = std::get_if<reading::PlainDecimal>(&typed.answer);
+    if (divided && plainAnswer != nullptr &&
+        PlacesOf(*plainAnswer) ==
+            static_cast<long>(divided->fixedDigits.size() + divided->periodDigits.size()) &&
+        Same(PeriodIgnored(*divided), answer)) {
         return {Slip::kPeriodLeftOut, Side::kAnswer};
     }
     if (typedTask && FitsNines(*typedTask)) {

@@ -95,6 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Deine Antwort: 0,142857 = 142857/1000000.\n"
                 "Du hast die Periode weggelassen: Die Ziffern wiederholen sich unendlich oft, "
                 "das zeigt die Klammer."},
+        // One period typed with a further digit is a rounding, not a period left out.
+        Verdict{"rounded_beyond_one_period", "1/37 = 0,0270", Slip::kRounded,
+                "Leider falsch. Richtig ist: 1/37 = 0,(027).\n"
+                "Deine Antwort: 0,0270 = 27/1000.\n"
+                "Das ist gerundet, aber nicht gleich: 1/37 = 0,(027) ≈ 0,0270."},
         Verdict{"wrong_nines", "0,(123) = 123/99", Slip::kWrongNines,
                 "Leider falsch. Richtig ist: 0,(123) = 41/333.\n"
                 "Deine Antwort: 123/99 = 1,(24).\n"
