@@ -1,6 +1,10 @@
 #include "words/check_verdict.h"
 
+#include <algorithm>
+
 #include "core/decimal_expansion.h"
+#include "words/fitted_lines.h"
+#include "words/rechenweg.h"
 #include "words/written_number.h"
 
 namespace words {
@@ -76,7 +80,54 @@ std::string PercentLine(const core::CheckedText& checked, std::string_view separ
                    perMille ? "/1000 = " : "/100 = ", WrittenFraction(check.task), "."});
 }
 
+// A word of the Rechenweg's step where the pupil's way parts from the task's: the step the
+// slip skips or changes. Empty where the slip is in the result itself.
+std::string_view PartingStep(const core::Check& check) {
+    const bool inTask = check.slipSide == reading::Side::kTask;
+    switch (check.slip) {
+        case Slip::kPreperiodForgotten:
+            return inTask ? "Periode direkt hinter dem Komma" : "gab es schon";
+        case Slip::kPeriodIgnored:
+            return "x = ";
+        case Slip::kPeriodLeftOut:
+            return "gab es schon";
+        case Slip::kWrongNines:
+            return "Kurzform";
+        case Slip::kPowerOfTen:
+            return "Nachkommastelle";
+        case Slip::kPercentNotDivided:
+        case Slip::kPerMilleNotDivided:
+            return inTask ? "heißt" : "";
+        default:
+            return "";
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> CheckRechenwegOf(const core::Conversion& task,
+                                          const core::CheckedText& checked,
+                                          std::string_view separator) {
+    std::vector<std::string> lines = RechenwegOf(task);
+    const std::vector<std::string> verdict = VerdictLines(checked, separator);
+    const std::string slip = SlipLine(checked, separator);
+    lines.push_back(AnswerLine(checked, separator));
+    if (checked.check.verdict == core::Verdict::kRight) {
+        lines.push_back(verdict.front());
+        return FittedLines(lines);
+    }
+    if (slip.empty()) {
+        return FittedLines(lines);
+    }
+    const std::string_view step = PartingStep(checked.check);
+    const auto parting =
+        step.empty() ? lines.end()
+                     : std::find_if(lines.begin(), lines.end(), [step](const std::string& line) {
+                           return line.find(step) != std::string::npos;
+                       });
+    lines.insert(parting == lines.end() ? lines.end() : parting + 1, slip);
+    return FittedLines(lines);
+}
 
 std::string AnswerLine(const core::CheckedText& checked, std::string_view separator) {
     return Joined({"Deine Antwort: ", Answer(checked), " = ",
@@ -89,11 +140,11 @@ std::string SlipLine(const core::CheckedText& checked, std::string_view separato
     }
     switch (checked.check.slip) {
         case Slip::kPreperiodForgotten:
-            return "Du hast die Vorperiode vergessen: Die Ziffern zwischen dem Komma und der "
-                   "Periode wiederholen sich nicht.";
+            return "Du hast die Vorperiode vergessen: Die Ziffern zwischen Komma und Periode "
+                   "wiederholen sich nicht.";
         case Slip::kPeriodIgnored:
             return "Du hast die Periode übersehen: Ihre Ziffern wiederholen sich unendlich oft, "
-                   "die Zahl bricht nicht ab.";
+                   "die Zahl endet nie.";
         case Slip::kPeriodLeftOut:
             return "Du hast die Periode weggelassen: Die Ziffern wiederholen sich unendlich oft, "
                    "das zeigt die Klammer.";
@@ -101,7 +152,7 @@ std::string SlipLine(const core::CheckedText& checked, std::string_view separato
             return "Die Anzahl der Neunen stimmt nicht: Unter die Periode gehören so viele "
                    "Neunen, wie sie Ziffern hat.";
         case Slip::kPowerOfTen:
-            return "Die Zehnerpotenz im Nenner passt nicht zu den Nachkommastellen: So viele "
+            return "Die Zehnerpotenz passt nicht zu den Nachkommastellen: So viele "
                    "Nachkommastellen, so viele Nullen.";
         case Slip::kPercentNotDivided:
         case Slip::kPerMilleNotDivided:

@@ -17,7 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/fraction_of_text.h"
 #include "words/check_verdict.h"
+#include "words/fitted_lines.h"
 
 namespace {
 
@@ -245,6 +247,22 @@ bool IsRight(const std::vector<std::string>& lines) {
     return !lines.empty() && lines.front().starts_with("Richtig");
 }
 
+// The check's Rechenweg holds the pupil's answer and the named mistake, each line short.
+void ExpectInTheSteps(const core::CheckedText& checked, const std::string& text) {
+    const std::vector<std::string> steps =
+        words::CheckRechenwegOf(core::ConvertText(checked.typed.taskText, U','), checked, ",");
+    const auto holds = [&steps](const std::string& line) {
+        return std::find(steps.begin(), steps.end(), line) != steps.end();
+    };
+    EXPECT_TRUE(holds(words::AnswerLine(checked, ","))) << text;
+    if (const std::string slip = words::SlipLine(checked, ","); !slip.empty()) {
+        EXPECT_TRUE(holds(slip)) << text;
+    }
+    for (const std::string& step : steps) {
+        EXPECT_LE(words::CodePoints(step), words::kLongestLine) << step;
+    }
+}
+
 TEST(CheckPropertyTest, RightAnswersInEveryFormAreRight) {
     Tasks tasks(20261217);
     for (int i = 0; i < 400; ++i) {
@@ -279,6 +297,7 @@ TEST(CheckPropertyTest, EachSlipIsNamedAsTheSlipThatMadeIt) {
                 EXPECT_EQ(checked.check.slip, slipped.slip) << text;
                 EXPECT_FALSE(words::SlipLine(checked, ",").empty()) << text;
             }
+            ExpectInTheSteps(checked, text);
         }
     }
 }

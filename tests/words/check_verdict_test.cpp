@@ -67,28 +67,28 @@ INSTANTIATE_TEST_SUITE_P(
         Verdict{"preperiod_forgotten", "0,1(6) = 16/99", Slip::kPreperiodForgotten,
                 "Leider falsch. Richtig ist: 0,1(6) = 1/6.\n"
                 "Deine Antwort: 16/99 = 0,(16).\n"
-                "Du hast die Vorperiode vergessen: Die Ziffern zwischen dem Komma und der "
-                "Periode wiederholen sich nicht."},
+                "Du hast die Vorperiode vergessen: Die Ziffern zwischen Komma und Periode "
+                "wiederholen sich nicht."},
         Verdict{"preperiod_forgotten_again", "0,2(7) = 27/99", Slip::kPreperiodForgotten,
                 "Leider falsch. Richtig ist: 0,2(7) = 5/18.\n"
                 "Deine Antwort: 27/99 = 0,(27).\n"
-                "Du hast die Vorperiode vergessen: Die Ziffern zwischen dem Komma und der "
-                "Periode wiederholen sich nicht."},
+                "Du hast die Vorperiode vergessen: Die Ziffern zwischen Komma und Periode "
+                "wiederholen sich nicht."},
         Verdict{"preperiod_forgotten_in_the_answer", "1/6 = 0,(16)", Slip::kPreperiodForgotten,
                 "Leider falsch. Richtig ist: 1/6 = 0,1(6).\n"
                 "Deine Antwort: 0,(16) = 16/99.\n"
-                "Du hast die Vorperiode vergessen: Die Ziffern zwischen dem Komma und der "
-                "Periode wiederholen sich nicht."},
+                "Du hast die Vorperiode vergessen: Die Ziffern zwischen Komma und Periode "
+                "wiederholen sich nicht."},
         Verdict{"period_ignored", "0,(3) = 3/10", Slip::kPeriodIgnored,
                 "Leider falsch. Richtig ist: 0,(3) = 1/3.\n"
                 "Deine Antwort: 3/10 = 0,3.\n"
                 "Du hast die Periode übersehen: Ihre Ziffern wiederholen sich unendlich oft, "
-                "die Zahl bricht nicht ab."},
+                "die Zahl endet nie."},
         Verdict{"period_of_two_ignored", "0,(45) = 45/100", Slip::kPeriodIgnored,
                 "Leider falsch. Richtig ist: 0,(45) = 5/11.\n"
                 "Deine Antwort: 45/100 = 0,45.\n"
                 "Du hast die Periode übersehen: Ihre Ziffern wiederholen sich unendlich oft, "
-                "die Zahl bricht nicht ab."},
+                "die Zahl endet nie."},
         // Cut off after one period it is rounded too: the period is named first.
         Verdict{"period_left_out_before_rounded", "1/7 = 0,142857", Slip::kPeriodLeftOut,
                 "Leider falsch. Richtig ist: 1/7 = 0,(142857).\n"
@@ -108,12 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         Verdict{"power_of_ten_too_small", "0,75 = 75/10", Slip::kPowerOfTen,
                 "Leider falsch. Richtig ist: 0,75 = 3/4.\n"
                 "Deine Antwort: 75/10 = 7,5.\n"
-                "Die Zehnerpotenz im Nenner passt nicht zu den Nachkommastellen: So viele "
+                "Die Zehnerpotenz passt nicht zu den Nachkommastellen: So viele "
                 "Nachkommastellen, so viele Nullen."},
         Verdict{"power_of_ten_one_short", "0,125 = 125/100", Slip::kPowerOfTen,
                 "Leider falsch. Richtig ist: 0,125 = 1/8.\n"
                 "Deine Antwort: 125/100 = 1,25.\n"
-                "Die Zehnerpotenz im Nenner passt nicht zu den Nachkommastellen: So viele "
+                "Die Zehnerpotenz passt nicht zu den Nachkommastellen: So viele "
                 "Nachkommastellen, so viele Nullen."},
         Verdict{"percent_not_divided", "12,5 % = 25/2", Slip::kPercentNotDivided,
                 "Leider falsch. Richtig ist: 12,5 % = 1/8.\n"
