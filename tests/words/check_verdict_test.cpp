@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/check_check.h"
 #include "reading/exceptions.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST_P(CheckVerdictTest, NamesTheVerdictAndTheSlip) {
     const core::CheckedText checked = core::CheckText(expected.text, U',');
     EXPECT_EQ(checked.check.slip, expected.slip);
     EXPECT_EQ(LinesOf(words::VerdictLines(checked, ",")), expected.lines);
+    EXPECT_EQ(CheckCheckedText(expected.text, U','), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,6 +185,7 @@ TEST_P(CheckRefusalTest, SaysWhichSideIsWrong) {
         EXPECT_EQ(error.message(), expected.message);
         EXPECT_EQ(error.message().find("Gleitkomma"), std::string::npos);
     }
+    EXPECT_EQ(CheckCheckedText(expected.text, U','), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
