@@ -23,8 +23,9 @@ namespace {
 using reading::RepeatingDecimal;
 using reading::Side;
 
-// A slip is looked for in periods of up to this many digits, as a pupil writes them; and
-// nines, powers of ten and roundings within 128 bits.
+// A slip is looked for in periods and Nachkommastellen of up to this many digits, as a pupil
+// writes them, so that a long typed number costs no more than a short one; and nines and
+// roundings within 128 bits.
 constexpr std::size_t kLongestSlipPeriod = kWholePeriodUpTo;
 constexpr std::size_t kLongestNinesDigits = 18;
 constexpr long kMostRoundedPlaces = 27;
@@ -245,7 +246,8 @@ std::pair<Slip, Side> SlipOf(const reading::TypedCheck& typed, const Check& chec
     }
     if (const auto* plain = std::get_if<reading::PlainDecimal>(&typed.task)) {
         const long places = PlacesOf(*plain);
-        for (long zeros = 0; places >= 1 && zeros <= places + kPowerMissedBy; ++zeros) {
+        const bool fits = places >= 1 && places <= static_cast<long>(kLongestSlipPeriod);
+        for (long zeros = 0; fits && zeros <= places + kPowerMissedBy; ++zeros) {
             if (zeros != places && Same(ValueOf(DecimalOf(*plain, zeros - places)), answer)) {
                 return {Slip::kPowerOfTen, Side::kTask};
             }
