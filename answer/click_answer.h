@@ -28,6 +28,10 @@ class ClickAnswer {
     static ClickAnswer To(std::string text, char32_t decimalSeparator, char32_t alsoSeparator = 0);
 
     Box OpensBox() const { return box_; }
+    // Whether the text was a check of a pupil's answer, "0,75 = 3/4": its box, a message,
+    // gives the verdict, and the fraction is the task's.
+    // Its verdict is made when asked for, so that a number's click carries nothing of it.
+    bool IsCheck() const { return box_ == Box::kMessage && !fraction_.zeroInput; }
     // The error a refused text met, as thrown: the desktop shortens its quote to the width
     // of its box. Null unless the box is an error.
     const reading::Exception* Refusal() const { return refusal_ ? &*refusal_ : nullptr; }
@@ -69,6 +73,9 @@ class ClickAnswer {
     std::string WrittenText() const;
     // Computed once: for the longest periods it takes as long as the click itself.
     std::uint64_t PeriodLength() const;
+
+    // The check of a text with "=", which no number's form reads.
+    void Check();
 
     std::string text_;
     char32_t decimalSeparator_;

@@ -76,6 +76,11 @@ void ShowMessage(const QString& caption, const QString& text) {
     RunModal(std::make_unique<TMessageBox>(QMessageBox::NoIcon, caption, text, QMessageBox::Ok));
 }
 
+void ShowInformation(const QString& caption, const QString& text) {
+    RunModal(
+        std::make_unique<TMessageBox>(QMessageBox::Information, caption, text, QMessageBox::Ok));
+}
+
 void ShowErrorBox(const QString& caption, const std::exception& error) {
     auto box =
         std::make_unique<TMessageBox>(QMessageBox::Critical, caption, QString(), QMessageBox::Ok);

@@ -11,6 +11,9 @@ namespace platform {
 // what a box says, as on Windows.
 void ShowMessage(const QString& caption, const QString& text);
 
+// The same with the information icon: the verdict on a checked answer.
+void ShowInformation(const QString& caption, const QString& text);
+
 // The default handler's error box: error icon, the caption, the error's message with a
 // closing full stop, one OK button.
 void ShowErrorBox(const QString& caption, const std::exception& error);

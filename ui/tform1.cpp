@@ -59,7 +59,8 @@ void TForm1::cmd_berechnenClick() {
             case answer::Box::kNone:
                 break;
             case answer::Box::kMessage:
-                platform::ShowMessage(platform::Application().Title(), FromUtf8(answer.BoxText()));
+                (answer.IsCheck() ? platform::ShowInformation : platform::ShowMessage)(
+                    platform::Application().Title(), FromUtf8(answer.BoxText()));
                 break;
             case answer::Box::kError:
                 // The window stays as it was.

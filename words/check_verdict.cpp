@@ -5,6 +5,7 @@
 #include "core/decimal_expansion.h"
 #include "words/fitted_lines.h"
 #include "words/rechenweg.h"
+#include "words/result_lines.h"
 #include "words/written_number.h"
 
 namespace words {
@@ -105,10 +106,15 @@ std::string_view PartingStep(const core::Check& check) {
 
 }  // namespace
 
-std::vector<std::string> CheckRechenwegOf(const core::Conversion& task,
+std::vector<std::string> CheckRechenwegOf(const core::Conversion* task,
                                           const core::CheckedText& checked,
                                           std::string_view separator) {
-    std::vector<std::string> lines = RechenwegOf(task);
+    std::vector<std::string> lines;
+    if (task != nullptr) {
+        lines = RechenwegOf(*task);
+    } else {
+        AppendResultLines(lines, Task(checked), false, checked.check.task, separator);
+    }
     const std::vector<std::string> verdict = VerdictLines(checked, separator);
     const std::string slip = SlipLine(checked, separator);
     lines.push_back(AnswerLine(checked, separator));

@@ -18,10 +18,11 @@ std::vector<std::string> VerdictLines(const core::CheckedText& checked, std::str
 // The pupil's answer with its own value written out: "Deine Antwort: 16/99 = 0,(16)."
 std::string AnswerLine(const core::CheckedText& checked, std::string_view separator);
 
-// The Rechenweg of a check: the task's own (its conversion's), then the pupil's answer with
-// its value and the verdict; a named mistake stands right after the step where the pupil's
-// way parts from the task's.
-std::vector<std::string> CheckRechenwegOf(const core::Conversion& task,
+// The Rechenweg of a check: the task's own (its conversion's, where there is one; else only
+// its result), then the
+// pupil's answer with its value and the verdict; a named mistake stands right after the step
+// where the pupil's way parts from the task's.
+std::vector<std::string> CheckRechenwegOf(const core::Conversion* task,
                                           const core::CheckedText& checked,
                                           std::string_view separator);
 

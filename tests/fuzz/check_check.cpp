@@ -71,8 +71,8 @@ std::string CheckCheckedText(std::string_view typed, char32_t separator) {
         return {};
     }
     try {
-        for (const std::string& line : words::CheckRechenwegOf(
-                 core::ConvertText(checked.typed.taskText, separator), checked, written)) {
+        const core::Conversion task = core::ConvertText(checked.typed.taskText, separator);
+        for (const std::string& line : words::CheckRechenwegOf(&task, checked, written)) {
             if (words::CodePoints(line) > words::kLongestLine) {
                 return "a line of the check's Rechenweg is too long: " + line;
             }

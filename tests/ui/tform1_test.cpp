@@ -302,6 +302,54 @@ class TForm1Test : public QObject {
         QCOMPARE(Output(), QStringLiteral("0/1"));
     }
 
+    void checkShowsItsVerdictThenTheTasksFraction_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("fraction");
+        QTest::newRow("right") << QStringLiteral("0,75 = 6/8")
+                               << QStringLiteral("Richtig, aber noch nicht gekürzt: 6/8 = 3/4.")
+                               << QStringLiteral("3/4");
+        QTest::newRow("wrong") << QStringLiteral("1/6 = 0,(16)")
+                               << QStringLiteral(
+                                      "Leider falsch. Richtig ist: 1/6 = 0,1(6).\n"
+                                      "Deine Antwort: 0,(16) = 16/99.\n"
+                                      "Du hast die Vorperiode vergessen: Die Ziffern zwischen "
+                                      "Komma und Periode wiederholen sich nicht.")
+                               << QStringLiteral("1/6");
+        QTest::newRow("exact beyond a single")
+            << QStringLiteral("123456789 = 123456789")
+            << QStringLiteral("Richtig: 123456789 = 123456789.") << QStringLiteral("123456789/1");
+    }
+    void checkShowsItsVerdictThenTheTasksFraction() {
+        QFETCH(QString, text);
+        QFETCH(QString, verdict);
+        QFETCH(QString, fraction);
+        form->inp_zaehler->setText(QStringLiteral("7"));
+        form->inp_nenner->setText(QStringLiteral("8"));
+        MessageBoxWatcher boxes(Qt::Key_Return);
+        boxes.noteWhileOpen = [this] { return Output(); };
+        Convert(text);
+
+        QCOMPARE(boxes.seen.size(), 1);
+        const SeenMessageBox& box = boxes.seen.front();
+        QCOMPARE(box.text, verdict);
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.title, platform::Application().Title());
+        QCOMPARE(box.stateWhileOpen, QStringLiteral("7/8"));
+        QCOMPARE(Output(), fraction);
+    }
+
+    void checkRefusedKeepsTheBoxes() {
+        Convert(QStringLiteral("0,5"));
+        MessageBoxWatcher boxes;
+        Convert(QStringLiteral("0,75 = 3/0"));
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.front().text,
+                 QStringLiteral("Deine Antwort '3/0': Durch 0 kann man nicht teilen."));
+        QCOMPARE(boxes.seen.front().icon, QMessageBox::Critical);
+        QCOMPARE(Output(), QStringLiteral("1/2"));
+    }
+
     void outputBoxesAreOverwrittenAndNeverRead() {
         QTest::keyClicks(form->inp_zaehler, QStringLiteral("abc"));
         QTest::keyClicks(form->inp_nenner, QStringLiteral("1e39"));
@@ -497,7 +545,8 @@ class TForm1Test : public QObject {
     void inputBoxExplainsWhatToType() {
         const QString hint = QStringLiteral(
             "Dezimalzahl, z. B. 0,75 – eine Periode in Klammern: 0,1(6). Auch ein Bruch (3/8), "
-            "eine gemischte Zahl (2 3/4) oder Prozent (12,5 %, 2 1/2 %).");
+            "eine gemischte Zahl (2 3/4) oder Prozent (12,5 %, 2 1/2 %). "
+            "Zum Prüfen: 0,75 = 3/4.");
         QCOMPARE(form->inp_Dezimalzahl->toolTip(), hint);
         QAccessibleInterface* input = QAccessible::queryAccessibleInterface(form->inp_Dezimalzahl);
         QVERIFY(input);

@@ -249,8 +249,8 @@ bool IsRight(const std::vector<std::string>& lines) {
 
 // The check's Rechenweg holds the pupil's answer and the named mistake, each line short.
 void ExpectInTheSteps(const core::CheckedText& checked, const std::string& text) {
-    const std::vector<std::string> steps =
-        words::CheckRechenwegOf(core::ConvertText(checked.typed.taskText, U','), checked, ",");
+    const core::Conversion task = core::ConvertText(checked.typed.taskText, U',');
+    const std::vector<std::string> steps = words::CheckRechenwegOf(&task, checked, ",");
     const auto holds = [&steps](const std::string& line) {
         return std::find(steps.begin(), steps.end(), line) != steps.end();
     };
