@@ -3,10 +3,13 @@
 #include <string_view>
 #include <utility>
 
+#include "core/check.h"
 #include "core/decimal_expansion.h"
 #include "core/fraction_of_text.h"
 #include "reading/exceptions.h"
+#include "reading/typed_check.h"
 #include "reading/utf8.h"
+#include "words/check_verdict.h"
 #include "words/rechenweg.h"
 #include "words/spoken_line.h"
 #include "words/written_number.h"
@@ -70,6 +73,39 @@ BoxContent RefusalBox(const reading::Exception& error) {
     return content;
 }
 
+// The task's conversion as a click alone would make it, for its summary and Rechenweg; nothing
+// where its road through a single refuses or rounds what the check reads exactly.
+std::optional<core::Conversion> TaskConversion(const core::CheckedText& checked,
+                                               char32_t decimalSeparator) {
+    try {
+        core::Conversion task = core::ConvertText(checked.typed.taskText, decimalSeparator);
+        if (task.fraction.numerator != checked.check.task.numerator ||
+            task.fraction.denominator != checked.check.task.denominator) {
+            return std::nullopt;
+        }
+        return task;
+    } catch (const reading::Exception&) {
+        return std::nullopt;
+    }
+}
+
+// The task's summary, or the task with its exact fraction.
+std::string CheckSummary(const std::string& text, char32_t decimalSeparator,
+                         const core::FractionResult& fraction) {
+    const core::CheckedText checked = core::CheckText(text, decimalSeparator);
+    if (const std::optional<core::Conversion> task = TaskConversion(checked, decimalSeparator)) {
+        return words::SummaryOf(*task);
+    }
+    return words::EchoedText(checked.typed.taskText) + " = " + words::WrittenFraction(fraction);
+}
+
+std::vector<std::string> CheckRechenweg(const std::string& text, char32_t decimalSeparator) {
+    const core::CheckedText checked = core::CheckText(text, decimalSeparator);
+    const std::optional<core::Conversion> task = TaskConversion(checked, decimalSeparator);
+    return words::CheckRechenwegOf(task ? &*task : nullptr, checked,
+                                   reading::EncodeUtf8(decimalSeparator));
+}
+
 }  // namespace
 
 // The fraction and a refusal come from the text as typed, read under the separator it is
@@ -85,9 +121,32 @@ ClickAnswer ClickAnswer::To(std::string text, char32_t decimalSeparator, char32_
                 BoxContent{.box = Box::kMessage, .before = kZeroMessage, .quote = {}, .after = {}});
         }
     } catch (const reading::Exception& error) {
+        // Only a text that no form reads can be a check: a number's click never looks for "=".
+        if (reading::AsksForCheck(answer.text_)) {
+            answer.Check();
+            return answer;
+        }
         answer.shownBox_ = RefusalBox(error);
     }
     return answer;
+}
+
+// A check's refusal quotes the text as typed; its verdict writes the decimal separator.
+void ClickAnswer::Check() {
+    try {
+        fraction_ = core::CheckText(text_, textSeparator_).check.task;
+        // A check's task is read exactly, never as a single: its zero has no message of its own.
+        fraction_.zeroInput = false;
+        // The verdict quotes nothing typed: it stands whole.
+        shownBox_.emplace(BoxContent{.box = Box::kVerdict,
+                                     .before = JoinedLines(words::VerdictLines(
+                                         core::CheckText(WrittenText(), decimalSeparator_),
+                                         reading::EncodeUtf8(decimalSeparator_))),
+                                     .quote = {},
+                                     .after = {}});
+    } catch (const reading::Exception& error) {
+        shownBox_ = RefusalBox(error);
+    }
 }
 
 std::string ClickAnswer::BoxText() const {
@@ -118,9 +177,13 @@ std::string ClickAnswer::WrittenText() const {
 
 const std::string& ClickAnswer::Summary() const {
     if (!summary_) {
-        summary_ = HasFraction()
-                       ? words::SummaryOf(core::ConvertText(WrittenText(), decimalSeparator_))
-                       : std::string();
+        if (!HasFraction()) {
+            summary_.emplace();
+        } else if (!IsCheck()) {
+            summary_ = words::SummaryOf(core::ConvertText(WrittenText(), decimalSeparator_));
+        } else {
+            summary_ = CheckSummary(WrittenText(), decimalSeparator_, fraction_);
+        }
     }
     return *summary_;
 }
@@ -128,6 +191,9 @@ const std::string& ClickAnswer::Summary() const {
 std::vector<std::string> ClickAnswer::RechenwegLines() const {
     if (!HasFraction()) {
         return {};
+    }
+    if (IsCheck()) {
+        return CheckRechenweg(WrittenText(), decimalSeparator_);
     }
     return words::RechenwegOf(core::ConvertText(WrittenText(), decimalSeparator_));
 }
@@ -192,7 +258,9 @@ std::string InputHint(char32_t decimalSeparator) {
     hint += separator;
     hint += "1(6). Auch ein Bruch (3/8), eine gemischte Zahl (2 3/4) oder Prozent (12";
     hint += separator;
-    hint += "5 %, 2 1/2 %).";
+    hint += "5 %, 2 1/2 %). Zum Prüfen: 0";
+    hint += separator;
+    hint += "75 = 3/4.";
     return hint;
 }
 

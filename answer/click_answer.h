@@ -11,9 +11,9 @@
 
 namespace answer {
 
-// The box a click opens: a plain message before the fraction it shows, or an error in
-// place of any result.
-enum class Box { kNone, kMessage, kError };
+// The box a click opens: a plain message before the fraction it shows, an error in place of
+// any result, or the verdict on a checked answer before the task's fraction.
+enum class Box { kNone, kMessage, kError, kVerdict };
 
 // What the box says, in three parts, so that each window may shorten the quoted typed text
 // to its own room and keep the sentence around it: the text before the quote, the quote
@@ -40,6 +40,9 @@ class ClickAnswer {
     static ClickAnswer To(std::string text, char32_t decimalSeparator, char32_t alsoSeparator = 0);
 
     Box OpensBox() const { return shownBox_ ? shownBox_->box : Box::kNone; }
+    // Whether the text was a check of a pupil's answer, "0,75 = 3/4": its box gives the
+    // verdict, and the fraction is the task's.
+    bool IsCheck() const { return OpensBox() == Box::kVerdict; }
     // The box with its quote whole: the desktop shortens the quote to the width of its box.
     BoxContent ShownBox() const { return shownBox_.value_or(BoxContent{}); }
     // The box's text as a page shows it: the quote shortened by ShortenedInTheMiddle.
@@ -79,6 +82,9 @@ class ClickAnswer {
     std::string WrittenText() const;
     // Computed once: for the longest periods it takes as long as the click itself.
     std::uint64_t PeriodLength() const;
+
+    // The check of a text with "=", which no number's form reads.
+    void Check();
 
     std::string text_;
     char32_t decimalSeparator_;

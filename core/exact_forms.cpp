@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "core/fraction_bounds.h"
@@ -95,19 +96,30 @@ FractionResult ComputeFraction(const reading::TypedFraction& fraction, int place
                                   u128{reduced->denominator} * (scale / divisor)));
 }
 
+reading::RepeatingDecimal DecimalOf(const reading::PlainDecimal& number, long places) {
+    std::string digits(number.integerDigits);
+    digits += number.fractionDigits;
+    return WithSeparatorAt(
+        number.negative, digits,
+        static_cast<long>(number.integerDigits.size()) + number.exponent - places, "0");
+}
+
+reading::RepeatingDecimal DecimalOf(const reading::RepeatingDecimal& number, long places) {
+    return WithSeparatorAt(number.negative, number.integerDigits + number.fixedDigits,
+                           static_cast<long>(number.integerDigits.size()) - places,
+                           number.periodDigits);
+}
+
 reading::RepeatingDecimal DecimalOf(const reading::Percentage& percentage) {
-    const long places = percentage.Places();
-    if (const auto* plain = std::get_if<reading::PlainDecimal>(&percentage.number)) {
-        std::string digits(plain->integerDigits);
-        digits += plain->fractionDigits;
-        return WithSeparatorAt(
-            plain->negative, digits,
-            static_cast<long>(plain->integerDigits.size()) + plain->exponent - places, "0");
-    }
-    const auto& repeating = std::get<reading::RepeatingDecimal>(percentage.number);
-    return WithSeparatorAt(repeating.negative, repeating.integerDigits + repeating.fixedDigits,
-                           static_cast<long>(repeating.integerDigits.size()) - places,
-                           repeating.periodDigits);
+    return std::visit(
+        [&percentage]<typename Number>(const Number& number) {
+            if constexpr (std::is_same_v<Number, reading::TypedFraction>) {
+                return reading::RepeatingDecimal{};  // not for a percentage of a fraction
+            } else {
+                return DecimalOf(number, percentage.Places());
+            }
+        },
+        percentage.number);
 }
 
 std::string ImproperNumerator(const reading::TypedFraction& fraction) {

@@ -67,12 +67,23 @@ void RunModal(std::unique_ptr<TMessageBox> box) {
     box->exec();
 }
 
+QMessageBox::Icon MessageIcon(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::kNone:
+            break;
+        case BoxIcon::kInformation:
+            return QMessageBox::Information;
+        case BoxIcon::kError:
+            return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
 }  // namespace
 
 void ShowBox(const QString& caption, BoxIcon icon, const BoxText& text, qsizetype quoteEndLength) {
-    auto box = std::make_unique<TMessageBox>(
-        icon == BoxIcon::kError ? QMessageBox::Critical : QMessageBox::NoIcon, caption, QString(),
-        QMessageBox::Ok);
+    auto box =
+        std::make_unique<TMessageBox>(MessageIcon(icon), caption, QString(), QMessageBox::Ok);
     // A quote no wider than half the screen leaves the box room for its icon and margins.
     const int maxQuoteWidth = box->screen()->availableGeometry().width() / 2;
     box->setText(ShownBoxText(text, box->fontMetrics(), maxQuoteWidth, quoteEndLength));

@@ -17,13 +17,24 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The zero message and a refusal alike: the box shortens the quote to its own width.
+platform::BoxIcon IconOf(answer::Box box) {
+    switch (box) {
+        case answer::Box::kNone:
+        case answer::Box::kMessage:
+            break;
+        case answer::Box::kVerdict:
+            return platform::BoxIcon::kInformation;
+        case answer::Box::kError:
+            return platform::BoxIcon::kError;
+    }
+    return platform::BoxIcon::kNone;
+}
+
+// The zero message, a verdict and a refusal alike: the box shortens the quote to its own width.
 void Show(const answer::BoxContent& content) {
-    platform::ShowBox(
-        platform::Application().Title(),
-        content.box == answer::Box::kError ? platform::BoxIcon::kError : platform::BoxIcon::kNone,
-        {FromUtf8(content.before), FromUtf8(content.quote), FromUtf8(content.after)},
-        qsizetype{answer::kQuoteEndLength});
+    platform::ShowBox(platform::Application().Title(), IconOf(content.box),
+                      {FromUtf8(content.before), FromUtf8(content.quote), FromUtf8(content.after)},
+                      qsizetype{answer::kQuoteEndLength});
 }
 
 }  // namespace

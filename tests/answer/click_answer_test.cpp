@@ -99,7 +99,31 @@ INSTANTIATE_TEST_SUITE_P(
               "'1.000.000': Die Ziffern einer Zahl werden ohne Punkte getippt, also 1000000.", "",
               "", ""},
         Shown{"desktop_reads_its_separator_alone", "0.75", U',', Box::kError,
-              "'0.75' ist kein gültiger Gleitkommawert.", "", "", ""}),
+              "'0.75' ist kein gültiger Gleitkommawert.", "", "", ""},
+        // A check: its verdict in an information box, the task's fraction in the boxes.
+        Shown{"check_right", "0,75 = 3/4", U',', Box::kVerdict, "Richtig: 0,75 = 3/4.",
+              "0,75 = 75/100 = 3/4", "3/4", "0,75"},
+        Shown{"check_wrong", "0,75 = 4/3", U',', Box::kVerdict,
+              "Leider falsch. Richtig ist: 0,75 = 3/4.\nDeine Antwort: 4/3 = 1,(3).\n"
+              "Das ist der Kehrwert: Zähler und Nenner sind vertauscht.",
+              "0,75 = 75/100 = 3/4", "3/4", "0,75"},
+        Shown{"check_of_zero", "0 = 0/5", U',', Box::kVerdict,
+              "Richtig, aber noch nicht gekürzt: 0/5 = 0/1.", "0 = 0/1", "0/1", "0"},
+        // Exact, where a click alone holds the single 123456792: the summary too. the summary too.
+        Shown{"check_beyond_a_single", "123456789 = 123456789", U',', Box::kVerdict,
+              "Richtig: 123456789 = 123456789.", "123456789 = 123456789/1", "123456789/1",
+              "123456789"},
+        Shown{"check_beyond_the_singles_road", "2147483647 = 2147483647", U',', Box::kVerdict,
+              "Richtig: 2147483647 = 2147483647.", "2147483647 = 2147483647/1", "2147483647/1",
+              "2147483647"},
+        Shown{"page_check", "0.75 = 3/4", U',', Box::kVerdict, "Richtig: 0,75 = 3/4.",
+              "0,75 = 75/100 = 3/4", "3/4", "0,75", U'.'},
+        Shown{"check_without_answer", "0,75 =", U',', Box::kError,
+              "'0,75 =': Nach dem Gleichheitszeichen fehlt deine Antwort.", "", "", ""},
+        Shown{"check_side_no_number", "drei = 3/4", U',', Box::kError,
+              "Die Aufgabe 'drei' ist keine Zahl.", "", "", ""},
+        Shown{"page_check_refusal_quotes_as_typed", "0.75 = 3/0", U',', Box::kError,
+              "Deine Antwort '3/0': Durch 0 kann man nicht teilen.", "", "", "", U'.'}),
     [](const testing::TestParamInfo<Shown>& info) { return std::string(info.param.name); });
 
 // A period longer than the clipboard takes is not offered, and the answer says why.
@@ -154,6 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
                "' ist keine gemischte Zahl: Der Zähler nach der ganzen Zahl beginnt mit einer "
                "Ziffer von 1 bis 9."}},
         Parts{"no_quote_whole_after", "1e39", {Box::kError, "", "", "Gleitkommaüberlauf."}},
+        Parts{"verdict_whole_before",
+              "0,75 = 4/3",
+              {Box::kVerdict,
+               "Leider falsch. Richtig ist: 0,75 = 3/4.\nDeine Antwort: 4/3 = 1,(3).\n"
+               "Das ist der Kehrwert: Zähler und Nenner sind vertauscht.",
+               "", ""}},
+        Parts{"check_refusal_quotes_its_side",
+              "0,75 = 3/0",
+              {Box::kError, "Deine Antwort '", "3/0", "': Durch 0 kann man nicht teilen."}},
         Parts{
             "no_second_full_stop", "4/0", {Box::kError, "", "", "Durch 0 kann man nicht teilen."}}),
     [](const testing::TestParamInfo<Parts>& info) { return std::string(info.param.name); });
@@ -248,12 +281,26 @@ TEST(ClickAnswerStepsTest, WriteTheSeparatorForTheRegionsOwn) {
     EXPECT_EQ(lines, ClickAnswer::To("0,75", U',').RechenwegLines());
 }
 
+TEST(ClickAnswerCheckTest, TheRechenwegEndsInTheAnswerAndNamesTheMistake) {
+    const ClickAnswer answer = ClickAnswer::To("0,1(6) = 16/99", U',');
+    const std::vector<std::string> lines = answer.RechenwegLines();
+    EXPECT_EQ(lines.front(), "x = 0,1(6) = 0,1666…");
+    EXPECT_EQ(lines.back(), "Deine Antwort: 16/99 = 0,(16).");
+    const auto mistake =
+        std::find(lines.begin(), lines.end(),
+                  "Du hast die Vorperiode vergessen: Die Ziffern zwischen Komma und Periode "
+                  "wiederholen sich nicht.");
+    ASSERT_NE(mistake, lines.end());
+    EXPECT_EQ(*(mistake - 1), "Mal 10, damit die Periode direkt hinter dem Komma beginnt:");
+}
+
 TEST(InputHintTest, WritesItsExamplesWithTheSeparator) {
     EXPECT_EQ(answer::InputHint(U','),
               "Dezimalzahl, z. B. 0,75 – eine Periode in Klammern: 0,1(6). Auch ein Bruch (3/8), "
-              "eine gemischte Zahl (2 3/4) oder Prozent (12,5 %, 2 1/2 %).");
+              "eine gemischte Zahl (2 3/4) oder Prozent (12,5 %, 2 1/2 %). "
+              "Zum Prüfen: 0,75 = 3/4.");
     const std::string withPoints = answer::InputHint(U'.');
-    for (const char* example : {"0.75", "0.1(6)", "12.5 %"}) {
+    for (const char* example : {"0.75", "0.1(6)", "12.5 %", "0.75 = 3/4"}) {
         EXPECT_NE(withPoints.find(example), std::string::npos) << example;
     }
 }

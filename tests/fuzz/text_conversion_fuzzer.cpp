@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary bytes, with an arbitrary decimal separator, through the text
 // conversion and on into the fraction core, each step compared with a slow reference; with
-// a comma or a full stop, the Rechenweg of every result read back by its checker.
+// a comma or a full stop, the Rechenweg of every result read back by its checker. A text
+// with "=" is checked as a pupil's answer too.
 
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "reading/typed_check.h"
+#include "reference/check_check.h"
 #include "reference/conversion_check.h"
 #include "reference/rechenweg_check.h"
 
@@ -43,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The Rechenweg's checker reads numbers written with the usual separators.
     if (problem.empty() && (separator == U',' || separator == U'.')) {
         problem = CheckRechenwegOfText(text, static_cast<char>(separator)).problems;
+    }
+    if (problem.empty() && reading::AsksForCheck(text)) {
+        problem = CheckCheckedText(text, separator);
     }
     if (!problem.empty()) {
         std::fprintf(stderr, "separator U+%04X: %s\n", static_cast<unsigned>(separator),

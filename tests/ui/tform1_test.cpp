@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/application.h"
 #include "support/form_driver.h"
@@ -293,18 +294,46 @@ class TForm1Test : public QObject {
                                        "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"}));
     }
 
-    void zeroShowsItsMessageThenWritesZeroOverOne_data() {
+    // The zero message and a check's verdict: the box opens before the fraction is written.
+    void boxComesBeforeTheFraction_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << "0";
-        QTest::newRow("negative zero") << "-0";
-        QTest::newRow("below the single range") << "1e-46";
-        QTest::newRow("lone separator") << ",";
-        QTest::newRow("period of zeros") << "-0,(0)";
-        QTest::newRow("fraction of zero") << "0/5";
-        QTest::newRow("no percent") << "0 %";
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::addColumn<QString>("fraction");
+        const QString zero = QStringLiteral("0 ist nicht.");
+        const QString zeroOverOne = QStringLiteral("0/1");
+        const std::pair<const char*, const char*> zeros[] = {{"zero", "0"},
+                                                             {"negative zero", "-0"},
+                                                             {"below the single range", "1e-46"},
+                                                             {"lone separator", ","},
+                                                             {"period of zeros", "-0,(0)"},
+                                                             {"fraction of zero", "0/5"},
+                                                             {"no percent", "0 %"}};
+        for (const auto& [name, text] : zeros) {
+            QTest::newRow(name) << QString::fromLatin1(text) << zero << QMessageBox::NoIcon
+                                << zeroOverOne;
+        }
+        QTest::newRow("check right")
+            << QStringLiteral("0,75 = 6/8")
+            << QStringLiteral("Richtig, aber noch nicht gekürzt: 6/8 = 3/4.")
+            << QMessageBox::Information << QStringLiteral("3/4");
+        QTest::newRow("check wrong") << QStringLiteral("1/6 = 0,(16)")
+                                     << QStringLiteral(
+                                            "Leider falsch. Richtig ist: 1/6 = 0,1(6).\n"
+                                            "Deine Antwort: 0,(16) = 16/99.\n"
+                                            "Du hast die Vorperiode vergessen: Die Ziffern "
+                                            "zwischen Komma und Periode wiederholen sich nicht.")
+                                     << QMessageBox::Information << QStringLiteral("1/6");
+        QTest::newRow("check exact beyond a single")
+            << QStringLiteral("123456789 = 123456789")
+            << QStringLiteral("Richtig: 123456789 = 123456789.") << QMessageBox::Information
+            << QStringLiteral("123456789/1");
     }
-    void zeroShowsItsMessageThenWritesZeroOverOne() {
+    void boxComesBeforeTheFraction() {
         QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QMessageBox::Icon, icon);
+        QFETCH(QString, fraction);
         form->inp_zaehler->setText(QStringLiteral("7"));
         form->inp_nenner->setText(QStringLiteral("8"));
         MessageBoxWatcher boxes(Qt::Key_Return);
@@ -313,12 +342,23 @@ class TForm1Test : public QObject {
 
         QCOMPARE(boxes.seen.size(), 1);
         const SeenMessageBox& box = boxes.seen.front();
-        QCOMPARE(box.text, QStringLiteral("0 ist nicht."));
-        VerifyOkBox(box, QMessageBox::NoIcon);
+        QCOMPARE(box.text, message);
+        VerifyOkBox(box, icon);
         QCOMPARE(box.stateWhileOpen, QStringLiteral("7/8"));
         QVERIFY2((box.frame.center() - box.screen.center()).manhattanLength() <= 2,
                  "not centred on the screen");
-        QCOMPARE(Output(), QStringLiteral("0/1"));
+        QCOMPARE(Output(), fraction);
+    }
+
+    void checkRefusedKeepsTheBoxes() {
+        Convert(QStringLiteral("0,5"));
+        MessageBoxWatcher boxes;
+        Convert(QStringLiteral("0,75 = 3/0"));
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.front().text,
+                 QStringLiteral("Deine Antwort '3/0': Durch 0 kann man nicht teilen."));
+        VerifyOkBox(boxes.seen.front(), QMessageBox::Critical);
+        QCOMPARE(Output(), QStringLiteral("1/2"));
     }
 
     void outputBoxesAreOverwrittenAndNeverRead() {
@@ -516,7 +556,8 @@ class TForm1Test : public QObject {
     void inputBoxExplainsWhatToType() {
         const QString hint = QStringLiteral(
             "Dezimalzahl, z. B. 0,75 – eine Periode in Klammern: 0,1(6). Auch ein Bruch (3/8), "
-            "eine gemischte Zahl (2 3/4) oder Prozent (12,5 %, 2 1/2 %).");
+            "eine gemischte Zahl (2 3/4) oder Prozent (12,5 %, 2 1/2 %). "
+            "Zum Prüfen: 0,75 = 3/4.");
         QCOMPARE(form->inp_Dezimalzahl->toolTip(), hint);
         QAccessibleInterface* input = QAccessible::queryAccessibleInterface(form->inp_Dezimalzahl);
         QVERIFY(input);

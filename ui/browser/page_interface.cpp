@@ -39,7 +39,9 @@ EMSCRIPTEN_KEEPALIVE int dezimalbruch_click(const char* text, std::size_t length
         answer::ClickAnswer answer = answer::ClickAnswer::To(std::string(text, length), U',',
                                                              static_cast<char32_t>(alsoSeparator));
         boxText = answer.BoxText();
-        const auto box = static_cast<int>(answer.OpensBox());
+        // The page's dialog shows a verdict as it shows a message, before the fraction.
+        const answer::Box opened = answer.IsCheck() ? answer::Box::kMessage : answer.OpensBox();
+        const auto box = static_cast<int>(opened);
         if (answer.HasFraction()) {
             shown = std::move(answer);
         }

@@ -1,0 +1,356 @@
+#include "core/check.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "core/decimal_expansion.h"
+#include "core/exact_forms.h"
+#include "core/fraction_bounds.h"
+#include "core/repeating_fraction.h"
+#include "reading/exceptions.h"
+#include "reading/long_digits.h"
+#include "reading/pasted_characters.h"
+#include "reading/utf8.h"
+
+namespace core {
+namespace {
+
+using reading::RepeatingDecimal;
+using reading::Side;
+
+// A slip is looked for in periods and Nachkommastellen of up to this many digits, as a pupil
+// writes them, so that a long typed number costs no more than a short one; and nines and
+// roundings within 128 bits.
+constexpr std::size_t kLongestSlipPeriod = 30;
+constexpr std::size_t kLongestNinesDigits = 18;
+constexpr long kMostRoundedPlaces = 27;
+// How far a power of ten may miss the Nachkommastellen, and the nines the period's length.
+constexpr long kPowerMissedBy = 3;
+constexpr std::size_t kNinesMissedBy = 2;
+
+bool Same(const FractionResult& a, const FractionResult& b) {
+    return a.numerator == b.numerator && a.denominator == b.denominator;
+}
+
+bool Same(const std::optional<FractionResult>& a, const FractionResult& b) {
+    return a && Same(*a, b);
+}
+
+Form FormOf(const reading::TypedNumber& number) {
+    if (const auto* fraction = std::get_if<reading::TypedFraction>(&number)) {
+        return fraction->IsMixedNumber() ? Form::kMixedNumber : Form::kFraction;
+    }
+    if (const auto* percentage = std::get_if<reading::Percentage>(&number)) {
+        return percentage->perMille ? Form::kPerMille : Form::kPercentage;
+    }
+    return Form::kDecimal;
+}
+
+FractionResult SideValue(Side side, std::string_view text, const reading::TypedNumber& number) {
+    try {
+        return ExactValueOf(number);
+    } catch (const reading::Exception& error) {
+        throw reading::SideRefusal(side, text, error);
+    }
+}
+
+// The value, or nothing beyond 32 bits (where it cannot be the answer's).
+std::optional<FractionResult> ValueOf(const RepeatingDecimal& number) {
+    return ExactFraction(number);
+}
+
+bool Repeats(const RepeatingDecimal& number) {
+    return number.periodDigits.find_first_not_of('0') != std::string::npos;
+}
+
+// The task as the pupil could have read it: a decimal, plain or repeating, as typed.
+std::optional<RepeatingDecimal> TypedDecimal(const reading::TypedNumber& number) {
+    if (const auto* plain = std::get_if<reading::PlainDecimal>(&number)) {
+        return DecimalOf(*plain);
+    }
+    if (const auto* repeating = std::get_if<RepeatingDecimal>(&number)) {
+        return *repeating;
+    }
+    return std::nullopt;
+}
+
+// The decimal that long division gives, where its period is short enough to be written.
+std::optional<RepeatingDecimal> DivisionDecimal(const FractionResult& value) {
+    const std::optional<DecimalExpansion> expansion =
+        CompleteExpansionOf(value, kLongestSlipPeriod);
+    if (!expansion) {
+        return std::nullopt;
+    }
+    return RepeatingDecimal{.negative = expansion->negative,
+                            .integerDigits = std::to_string(expansion->integer),
+                            .fixedDigits = expansion->preperiod,
+                            .periodDigits = expansion->Ends() ? "0" : expansion->periodHead};
+}
+
+// 0,1(6) read as 0,(16): the Vorperiode taken into the period.
+std::optional<FractionResult> PreperiodForgotten(const RepeatingDecimal& number) {
+    if (number.fixedDigits.empty() || !Repeats(number)) {
+        return std::nullopt;
+    }
+    return ValueOf({.negative = number.negative,
+                    .integerDigits = number.integerDigits,
+                    .fixedDigits = {},
+                    .periodDigits = number.fixedDigits + number.periodDigits});
+}
+
+// 0,(3) read as 0,3.
+std::optional<FractionResult> PeriodIgnored(const RepeatingDecimal& number) {
+    if (!Repeats(number)) {
+        return std::nullopt;
+    }
+    return ValueOf({.negative = number.negative,
+                    .integerDigits = number.integerDigits,
+                    .fixedDigits = number.fixedDigits + number.periodDigits,
+                    .periodDigits = "0"});
+}
+
+u128 PowerOfTen(std::size_t exponent) {
+    u128 power = 1;
+    for (std::size_t i = 0; i < exponent; ++i) {
+        power *= 10;
+    }
+    return power;
+}
+
+u128 Gcd(u128 a, u128 b) {
+    while (b != 0) {
+        a = std::exchange(b, a % b);
+    }
+    return a;
+}
+
+std::optional<FractionResult> Reduced(bool negative, u128 numerator, u128 denominator) {
+    const u128 divisor = Gcd(numerator, denominator);
+    return SignedFraction(negative, numerator / divisor, denominator / divisor);
+}
+
+// The period over `nines` nines in place of as many as it has digits.
+std::optional<FractionResult> OverNines(const RepeatingDecimal& number, std::size_t nines) {
+    const auto value = [](std::string_view digits) {
+        return reading::ValueOf(digits, kLongestNinesDigits).value_or(0);
+    };
+    const u128 ninesValue = PowerOfTen(nines) - 1;
+    const u128 shift = PowerOfTen(number.fixedDigits.size());
+    return Reduced(
+        number.negative,
+        ((u128{value(number.integerDigits)} * shift + value(number.fixedDigits)) * ninesValue) +
+            value(number.periodDigits),
+        shift * ninesValue);
+}
+
+bool FitsNines(const RepeatingDecimal& number) {
+    return Repeats(number) &&
+           number.integerDigits.size() + number.fixedDigits.size() + number.periodDigits.size() <=
+               kLongestNinesDigits;
+}
+
+// The typed decimal's Nachkommastellen, the exponent counted.
+long PlacesOf(const reading::PlainDecimal& number) {
+    return static_cast<long>(number.fractionDigits.size()) - number.exponent;
+}
+
+// A percentage's number divided by 10^places.
+std::optional<FractionResult> PercentageOver(const reading::Percentage& percentage, long places) {
+    return std::visit(
+        [places]<typename Number>(const Number& number) -> std::optional<FractionResult> {
+            if constexpr (std::is_same_v<Number, reading::TypedFraction>) {
+                try {
+                    return ComputeFraction(number, static_cast<int>(places));
+                } catch (const reading::Exception&) {
+                    return std::nullopt;
+                }
+            } else {
+                return ValueOf(DecimalOf(number, places));
+            }
+        },
+        percentage.number);
+}
+
+// Whether the percentage's number over another power of ten than its own is the value.
+bool NotDivided(const reading::Percentage& percentage, const FractionResult& value) {
+    for (long places = 0; places <= 3; ++places) {
+        if (places != percentage.Places() && Same(PercentageOver(percentage, places), value)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the typed finite decimal is the value rounded, or cut off, to its places.
+bool RoundedTo(const reading::TypedNumber& typed, const FractionResult& decimal,
+               const FractionResult& value) {
+    const auto* plain = std::get_if<reading::PlainDecimal>(&typed);
+    if (plain == nullptr) {
+        return false;
+    }
+    const long places = PlacesOf(*plain);
+    if (places < 1 || places > kMostRoundedPlaces) {
+        return false;
+    }
+    const u128 power = PowerOfTen(static_cast<std::size_t>(places));
+    const auto magnitude = [](std::int32_t numerator) {
+        return u128{static_cast<std::uint64_t>(numerator < 0 ? -std::int64_t{numerator}
+                                                             : std::int64_t{numerator})};
+    };
+    const u128 typed10 =
+        magnitude(decimal.numerator) * power / static_cast<std::uint64_t>(decimal.denominator);
+    const auto denominator = u128{static_cast<std::uint64_t>(value.denominator)};
+    const u128 scaled = magnitude(value.numerator) * power;
+    const u128 cut = scaled / denominator;
+    const bool up = 2 * (scaled % denominator) >= denominator;
+    const bool sameSign = typed10 == 0 || (decimal.numerator < 0) == (value.numerator < 0);
+    return sameSign && (typed10 == cut || (up && typed10 == cut + 1));
+}
+
+// The first slip that, made in the task or in writing the answer, gives the answer's value.
+std::pair<Slip, Side> SlipOf(const reading::TypedCheck& typed, const Check& check) {
+    const FractionResult& task = check.task;
+    const FractionResult& answer = check.answer;
+    const std::optional<RepeatingDecimal> typedTask = TypedDecimal(typed.task);
+    const std::optional<RepeatingDecimal> divided =
+        check.answerForm == Form::kDecimal ? DivisionDecimal(task) : std::nullopt;
+    if (typedTask && Same(PreperiodForgotten(*typedTask), answer)) {
+        return {Slip::kPreperiodForgotten, Side::kTask};
+    }
+    if (divided && Same(PreperiodForgotten(*divided), answer)) {
+        return {Slip::kPreperiodForgotten, Side::kAnswer};
+    }
+    if (typedTask && Same(PeriodIgnored(*typedTask), answer)) {
+        return {Slip::kPeriodIgnored, Side::kTask};
+    }
+    // Left out as typed: one period's digits after the Vorperiode, not a rounding to more.
+    const auto* plainAnswer = std::get_if<reading::PlainDecimal>(&typed.answer);
+    if (divided && plainAnswer != nullptr &&
+        PlacesOf(*plainAnswer) ==
+            static_cast<long>(divided->fixedDigits.size() + divided->periodDigits.size()) &&
+        Same(PeriodIgnored(*divided), answer)) {
+        return {Slip::kPeriodLeftOut, Side::kAnswer};
+    }
+    if (typedTask && FitsNines(*typedTask)) {
+        const std::size_t length = typedTask->periodDigits.size();
+        for (std::size_t nines = 1; nines <= length + kNinesMissedBy; ++nines) {
+            if (nines != length && Same(OverNines(*typedTask, nines), answer)) {
+                return {Slip::kWrongNines, Side::kTask};
+            }
+        }
+    }
+    if (const auto* plain = std::get_if<reading::PlainDecimal>(&typed.task)) {
+        const long places = PlacesOf(*plain);
+        const bool fits = places >= 1 && places <= static_cast<long>(kLongestSlipPeriod);
+        for (long zeros = 0; fits && zeros <= places + kPowerMissedBy; ++zeros) {
+            if (zeros != places && Same(ValueOf(DecimalOf(*plain, zeros - places)), answer)) {
+                return {Slip::kPowerOfTen, Side::kTask};
+            }
+        }
+    }
+    for (const auto& [number, side, value] : {std::tuple{&typed.task, Side::kTask, &answer},
+                                              std::tuple{&typed.answer, Side::kAnswer, &task}}) {
+        const auto* percentage = std::get_if<reading::Percentage>(number);
+        if (percentage != nullptr && NotDivided(*percentage, *value)) {
+            return {percentage->perMille ? Slip::kPerMilleNotDivided : Slip::kPercentNotDivided,
+                    side};
+        }
+    }
+    if (!task.zeroInput &&
+        Same(FractionResult{.numerator = -task.numerator, .denominator = task.denominator},
+             answer)) {
+        return {task.numerator < 0 ? Slip::kSignLost : Slip::kSignAdded, Side::kAnswer};
+    }
+    if (!task.zeroInput && std::int64_t{answer.numerator} * task.numerator ==
+                               std::int64_t{answer.denominator} * task.denominator) {
+        return {Slip::kReciprocal, Side::kAnswer};
+    }
+    if (RoundedTo(typed.answer, answer, task)) {
+        return {Slip::kRounded, Side::kAnswer};
+    }
+    if (RoundedTo(typed.task, task, answer)) {
+        return {Slip::kRounded, Side::kTask};
+    }
+    return {Slip::kNone, Side::kAnswer};
+}
+
+// What a right answer's form leaves to be done.
+Slip RemarkOf(const reading::TypedCheck& typed, const Check& check) {
+    const auto* fraction = std::get_if<reading::TypedFraction>(&typed.answer);
+    if (fraction == nullptr) {
+        return Slip::kNone;
+    }
+    if (reading::WithoutLeadingZeros(fraction->denominatorDigits) !=
+        std::to_string(check.answer.denominator)) {
+        return Slip::kNotReduced;
+    }
+    const bool taskIsFraction =
+        check.taskForm == Form::kFraction || check.taskForm == Form::kMixedNumber;
+    if (!fraction->IsMixedNumber() && !taskIsFraction && check.answer.denominator != 1 &&
+        std::int64_t{check.answer.numerator} * check.answer.numerator >
+            std::int64_t{check.answer.denominator} * check.answer.denominator) {
+        return Slip::kImproperFraction;
+    }
+    return Slip::kNone;
+}
+
+}  // namespace
+
+FractionResult ExactValueOf(const reading::TypedNumber& number) {
+    // A decimal's result beyond 32 bits is refused as a fraction's is: a check holds no
+    // floating point to speak of.
+    const auto exactly = [](const RepeatingDecimal& decimal) {
+        const std::optional<FractionResult> fraction = ExactFraction(decimal);
+        if (!fraction) {
+            throw reading::EInvalidOp::FractionTooLarge();
+        }
+        return *fraction;
+    };
+    return std::visit(
+        [&exactly]<typename Number>(const Number& typed) {
+            if constexpr (std::is_same_v<Number, reading::PlainDecimal>) {
+                return exactly(DecimalOf(typed));
+            } else if constexpr (std::is_same_v<Number, RepeatingDecimal>) {
+                return exactly(typed);
+            } else {
+                return ComputeFraction(typed);
+            }
+        },
+        number);
+}
+
+Check CheckOf(const reading::TypedCheck& typed) {
+    Check check{.verdict = Verdict::kRight,
+                .slip = Slip::kNone,
+                .slipSide = Side::kAnswer,
+                .task = SideValue(Side::kTask, typed.taskText, typed.task),
+                .answer = SideValue(Side::kAnswer, typed.answerText, typed.answer),
+                .taskForm = FormOf(typed.task),
+                .answerForm = FormOf(typed.answer)};
+    if (Same(check.task, check.answer)) {
+        check.verdict = Verdict::kRight;
+        check.slip = RemarkOf(typed, check);
+    } else {
+        check.verdict = Verdict::kWrong;
+        std::tie(check.slip, check.slipSide) = SlipOf(typed, check);
+    }
+    return check;
+}
+
+CheckedText CheckText(std::string_view utf8Text, char32_t decimalSeparator) {
+    const std::string separator = reading::EncodeUtf8(decimalSeparator);
+    std::optional<std::string> replaced =
+        reading::WithPastedCharactersReplaced(utf8Text, separator);
+    auto text = std::make_shared<const std::string>(replaced ? std::move(*replaced)
+                                                             : std::string(utf8Text));
+    reading::TypedCheck typed = reading::ReadCheck(*text, separator);
+    Check check = CheckOf(typed);
+    return CheckedText{.text = std::move(text), .typed = std::move(typed), .check = check};
+}
+
+}  // namespace core

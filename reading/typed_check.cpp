@@ -1,0 +1,71 @@
+#include "reading/typed_check.h"
+
+#include <string>
+
+namespace reading {
+namespace {
+
+std::string_view WithoutBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string_view SideName(Side side) {
+    return side == Side::kTask ? "Die Aufgabe " : "Deine Antwort ";
+}
+
+TypedNumber ReadSide(Side side, std::string_view sideText, std::string_view separator) {
+    try {
+        return ReadNumber(sideText, separator);
+    } catch (const Exception& error) {
+        throw SideRefusal(side, sideText, error);
+    }
+}
+
+}  // namespace
+
+bool AsksForCheck(std::string_view utf8Text) {
+    return utf8Text.find('=') != std::string_view::npos;
+}
+
+TypedCheck ReadCheck(std::string_view utf8Text, std::string_view separator) {
+    const std::size_t equals = utf8Text.find('=');
+    if (utf8Text.find('=', equals + 1) != std::string_view::npos) {
+        throw EConvertError::Quoting(
+            "'", utf8Text,
+            "': Zum Prüfen steht genau ein Gleichheitszeichen zwischen Aufgabe und Antwort");
+    }
+    const std::string_view task = WithoutBlanks(utf8Text.substr(0, equals));
+    const std::string_view answer = WithoutBlanks(utf8Text.substr(equals + 1));
+    if (task.empty()) {
+        throw EConvertError::Quoting("'", utf8Text,
+                                     "': Vor dem Gleichheitszeichen fehlt die Aufgabe");
+    }
+    if (answer.empty()) {
+        throw EConvertError::Quoting("'", utf8Text,
+                                     "': Nach dem Gleichheitszeichen fehlt deine Antwort");
+    }
+    return TypedCheck{.taskText = task,
+                      .answerText = answer,
+                      .task = ReadSide(Side::kTask, task, separator),
+                      .answer = ReadSide(Side::kAnswer, answer, separator)};
+}
+
+EConvertError SideRefusal(Side side, std::string_view sideText, const Exception& error) {
+    const std::string_view name = SideName(side);
+    if (error.message() == EConvertError::NotANumber(sideText).message()) {
+        return EConvertError::Quoting(std::string(name) + "'", sideText, "' ist keine Zahl");
+    }
+    if (error.quoted().length != 0) {
+        // The form's message begins with the quoted side: the side's name goes before it.
+        return EConvertError(std::string(name) + error.message(),
+                             QuotedPart{.offset = error.quoted().offset + name.size(),
+                                        .length = error.quoted().length});
+    }
+    return EConvertError::Quoting(std::string(name) + "'", sideText, "': " + error.message());
+}
+
+}  // namespace reading

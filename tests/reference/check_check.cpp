@@ -1,0 +1,84 @@
+#include "reference/check_check.h"
+
+#include <variant>
+#include <vector>
+
+#include "core/check.h"
+#include "core/fraction_of_text.h"
+#include "reading/exceptions.h"
+#include "reading/utf8.h"
+#include "words/check_verdict.h"
+#include "words/fitted_lines.h"
+
+namespace {
+
+bool IsRemark(core::Slip slip) {
+    return slip == core::Slip::kNone || slip == core::Slip::kNotReduced ||
+           slip == core::Slip::kImproperFraction;
+}
+
+bool Same(const core::FractionResult& a, const core::FractionResult& b) {
+    return a.numerator == b.numerator && a.denominator == b.denominator;
+}
+
+// A side that is no plain decimal has the value that the click's exact road gives it alone.
+std::string SideProblem(std::string_view text, const reading::TypedNumber& number,
+                        const core::FractionResult& value, char32_t separator) {
+    if (std::holds_alternative<reading::PlainDecimal>(number)) {
+        return {};
+    }
+    try {
+        if (!Same(core::FractionOfText(text, separator), value)) {
+            return "a side's value differs from its conversion alone";
+        }
+    } catch (const reading::Exception& error) {
+        return "a side converted alone is refused: " + error.message();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string CheckCheckedText(std::string_view typed, char32_t separator) {
+    core::CheckedText checked;
+    try {
+        checked = core::CheckText(typed, separator);
+    } catch (const reading::Exception& error) {
+        if (error.message().empty() || error.message().find("Gleitkomma") != std::string::npos) {
+            return "a check's refusal speaks of floating point: " + error.message();
+        }
+        return {};
+    }
+    const core::Check& check = checked.check;
+    for (const auto& [text, number, value] :
+         {std::tuple{checked.typed.taskText, &checked.typed.task, check.task},
+          std::tuple{checked.typed.answerText, &checked.typed.answer, check.answer}}) {
+        if (std::string problem = SideProblem(text, *number, value, separator); !problem.empty()) {
+            return problem;
+        }
+    }
+    const std::string written = reading::EncodeUtf8(separator);
+    const std::vector<std::string> lines = words::VerdictLines(checked, written);
+    const bool right = Same(check.task, check.answer);
+    if (lines.empty() || lines.front().starts_with("Richtig") != right ||
+        (check.verdict == core::Verdict::kRight) != right) {
+        return "the verdict does not follow the values";
+    }
+    if (IsRemark(check.slip) != (right || check.slip == core::Slip::kNone)) {
+        return "the slip does not fit the verdict";
+    }
+    if (separator != U',' && separator != U'.') {
+        return {};
+    }
+    try {
+        const core::Conversion task = core::ConvertText(checked.typed.taskText, separator);
+        for (const std::string& line : words::CheckRechenwegOf(&task, checked, written)) {
+            if (reading::CharacterCount(line) > words::kLongestLine) {
+                return "a line of the check's Rechenweg is too long: " + line;
+            }
+        }
+    } catch (const reading::Exception&) {
+        // The task's own road through a single may refuse what the exact reading takes.
+    }
+    return {};
+}

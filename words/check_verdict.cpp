@@ -1,0 +1,209 @@
+#include "words/check_verdict.h"
+
+#include <algorithm>
+
+#include "core/decimal_expansion.h"
+#include "words/fitted_lines.h"
+#include "words/rechenweg.h"
+#include "words/result_lines.h"
+#include "words/written_number.h"
+
+namespace words {
+namespace {
+
+using core::Form;
+using core::FractionResult;
+using core::Slip;
+
+std::string WrittenDecimal(const FractionResult& value, std::string_view separator) {
+    return words::WrittenDecimal(core::ExpansionOf(value, kPeriodShown), separator);
+}
+
+std::string WrittenPercentage(const FractionResult& value, Form form, std::string_view separator) {
+    const bool perMille = form == Form::kPerMille;
+    return Joined({words::WrittenDecimal(
+                       core::PercentExpansionOf(value, kPeriodShown, perMille ? 3 : 2), separator),
+                   perMille ? " ‰" : " %"});
+}
+
+// The value as the form writes it: the right answer in the pupil's form.
+std::string WrittenIn(Form form, const FractionResult& value, std::string_view separator) {
+    switch (form) {
+        case Form::kDecimal:
+            return WrittenDecimal(value, separator);
+        case Form::kMixedNumber:
+            if (HasMixedNumber(value)) {
+                return WrittenMixedNumber(value);
+            }
+            break;
+        case Form::kPercentage:
+        case Form::kPerMille:
+            return WrittenPercentage(value, form, separator);
+        case Form::kFraction:
+            break;
+    }
+    return WrittenFraction(value);
+}
+
+// The value in the form that tells it best beside one written otherwise: a fraction's
+// decimal, a decimal's or a percentage's fraction.
+std::string OtherForm(Form form, const FractionResult& value, std::string_view separator) {
+    return form == Form::kFraction || form == Form::kMixedNumber ? WrittenDecimal(value, separator)
+                                                                 : WrittenFraction(value);
+}
+
+std::string Task(const core::CheckedText& checked) {
+    return EchoedText(checked.typed.taskText);
+}
+
+std::string Answer(const core::CheckedText& checked) {
+    return EchoedText(checked.typed.answerText);
+}
+
+// The rounded side's exact partner, written as fraction and decimal, beside the rounded one.
+std::string RoundedLine(const core::CheckedText& checked, std::string_view separator) {
+    const core::Check& check = checked.check;
+    const bool answerRounded = check.slipSide == reading::Side::kAnswer;
+    const FractionResult& exact = answerRounded ? check.task : check.answer;
+    return Joined({"Das ist gerundet, aber nicht gleich: ", WrittenFraction(exact), " = ",
+                   WrittenDecimal(exact, separator), " ≈ ",
+                   answerRounded ? Answer(checked) : Task(checked), "."});
+}
+
+std::string PercentLine(const core::CheckedText& checked, std::string_view separator) {
+    const core::Check& check = checked.check;
+    const bool perMille = check.slip == Slip::kPerMilleNotDivided;
+    const Form form = perMille ? Form::kPerMille : Form::kPercentage;
+    const std::string number = words::WrittenDecimal(
+        core::PercentExpansionOf(check.task, kPeriodShown, perMille ? 3 : 2), separator);
+    return Joined({perMille ? "Promille heißt durch 1000: " : "Prozent heißt durch 100: ",
+                   WrittenPercentage(check.task, form, separator), " = ", number,
+                   perMille ? "/1000 = " : "/100 = ", WrittenFraction(check.task), "."});
+}
+
+// A word of the Rechenweg's step where the pupil's way parts from the task's: the step the
+// slip skips or changes. Empty where the slip is in the result itself.
+std::string_view PartingStep(const core::Check& check) {
+    const bool inTask = check.slipSide == reading::Side::kTask;
+    switch (check.slip) {
+        case Slip::kPreperiodForgotten:
+            return inTask ? "Periode direkt hinter dem Komma" : "gab es schon";
+        case Slip::kPeriodIgnored:
+            return "x = ";
+        case Slip::kPeriodLeftOut:
+            return "gab es schon";
+        case Slip::kWrongNines:
+            return "Kurzform";
+        case Slip::kPowerOfTen:
+            return "Nachkommastelle";
+        case Slip::kPercentNotDivided:
+        case Slip::kPerMilleNotDivided:
+            return inTask ? "heißt" : "";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckRechenwegOf(const core::Conversion* task,
+                                          const core::CheckedText& checked,
+                                          std::string_view separator) {
+    std::vector<std::string> lines;
+    if (task != nullptr) {
+        lines = RechenwegOf(*task);
+    } else {
+        AppendResultLines(lines, Task(checked), false, checked.check.task, separator);
+    }
+    const std::vector<std::string> verdict = VerdictLines(checked, separator);
+    const std::string slip = SlipLine(checked, separator);
+    lines.push_back(AnswerLine(checked, separator));
+    if (checked.check.verdict == core::Verdict::kRight) {
+        lines.push_back(verdict.front());
+        return FittedLines(lines);
+    }
+    if (slip.empty()) {
+        return FittedLines(lines);
+    }
+    const std::string_view step = PartingStep(checked.check);
+    const auto parting =
+        step.empty() ? lines.end()
+                     : std::find_if(lines.begin(), lines.end(), [step](const std::string& line) {
+                           return line.find(step) != std::string::npos;
+                       });
+    lines.insert(parting == lines.end() ? lines.end() : parting + 1, slip);
+    return FittedLines(lines);
+}
+
+std::string AnswerLine(const core::CheckedText& checked, std::string_view separator) {
+    return Joined({"Deine Antwort: ", Answer(checked), " = ",
+                   OtherForm(checked.check.answerForm, checked.check.answer, separator), "."});
+}
+
+std::string SlipLine(const core::CheckedText& checked, std::string_view separator) {
+    if (checked.check.verdict == core::Verdict::kRight) {
+        return {};
+    }
+    switch (checked.check.slip) {
+        case Slip::kPreperiodForgotten:
+            return "Du hast die Vorperiode vergessen: Die Ziffern zwischen Komma und Periode "
+                   "wiederholen sich nicht.";
+        case Slip::kPeriodIgnored:
+            return "Du hast die Periode übersehen: Ihre Ziffern wiederholen sich unendlich oft, "
+                   "die Zahl endet nie.";
+        case Slip::kPeriodLeftOut:
+            return "Du hast die Periode weggelassen: Die Ziffern wiederholen sich unendlich oft, "
+                   "das zeigt die Klammer.";
+        case Slip::kWrongNines:
+            return "Die Anzahl der Neunen stimmt nicht: Unter die Periode gehören so viele "
+                   "Neunen, wie sie Ziffern hat.";
+        case Slip::kPowerOfTen:
+            return "Die Zehnerpotenz passt nicht zu den Nachkommastellen: So viele "
+                   "Nachkommastellen, so viele Nullen.";
+        case Slip::kPercentNotDivided:
+        case Slip::kPerMilleNotDivided:
+            return PercentLine(checked, separator);
+        case Slip::kSignLost:
+            return "Du hast das Vorzeichen vergessen: Eine negative Zahl bleibt beim Umwandeln "
+                   "negativ.";
+        case Slip::kSignAdded:
+            return "Das Vorzeichen stimmt nicht: Eine positive Zahl bleibt beim Umwandeln "
+                   "positiv.";
+        case Slip::kReciprocal:
+            return "Das ist der Kehrwert: Zähler und Nenner sind vertauscht.";
+        case Slip::kRounded:
+            return RoundedLine(checked, separator);
+        case Slip::kNone:
+        case Slip::kNotReduced:
+        case Slip::kImproperFraction:
+            break;
+    }
+    return {};
+}
+
+std::vector<std::string> VerdictLines(const core::CheckedText& checked,
+                                      std::string_view separator) {
+    const core::Check& check = checked.check;
+    if (check.verdict == core::Verdict::kRight) {
+        switch (check.slip) {
+            case Slip::kNotReduced:
+                return {Joined({"Richtig, aber noch nicht gekürzt: ", Answer(checked), " = ",
+                                WrittenFraction(check.answer), "."})};
+            case Slip::kImproperFraction:
+                return {Joined({"Richtig. Als gemischte Zahl: ", Answer(checked), " = ",
+                                WrittenMixedNumber(check.answer), "."})};
+            default:
+                return {Joined({"Richtig: ", Task(checked), " = ", Answer(checked), "."})};
+        }
+    }
+    std::vector<std::string> lines{
+        Joined({"Leider falsch. Richtig ist: ", Task(checked), " = ",
+                WrittenIn(check.answerForm, check.task, separator), "."}),
+        AnswerLine(checked, separator)};
+    if (std::string slip = SlipLine(checked, separator); !slip.empty()) {
+        lines.push_back(std::move(slip));
+    }
+    return lines;
+}
+
+}  // namespace words
