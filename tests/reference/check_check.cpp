@@ -44,7 +44,11 @@ std::string CheckCheckedText(std::string_view typed, char32_t separator) {
     try {
         checked = core::CheckText(typed, separator);
     } catch (const reading::Exception& error) {
-        if (error.message().empty() || error.message().find("Gleitkomma") != std::string::npos) {
+        // The quote is the pupil's text, which may itself hold the word.
+        std::string words = error.message();
+        const reading::QuotedPart quoted = error.quoted();
+        words.erase(quoted.offset, quoted.length);
+        if (error.message().empty() || words.find("Gleitkomma") != std::string::npos) {
             return "a check's refusal speaks of floating point: " + error.message();
         }
         return {};
