@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
               "0,75 = 75/100 = 3/4", "3/4", "0,75"},
         Shown{"check_of_zero", "0 = 0/5", U',', Box::kVerdict,
               "Richtig, aber noch nicht gekürzt: 0/5 = 0/1.", "0 = 0/1", "0/1", "0"},
-        // Exact, where a click alone holds the single 123456792: the summary too. the summary too.
+        // Exact, where a click alone holds the single 123456792: the summary too.
         Shown{"check_beyond_a_single", "123456789 = 123456789", U',', Box::kVerdict,
               "Richtig: 123456789 = 123456789.", "123456789 = 123456789/1", "123456789/1",
               "123456789"},

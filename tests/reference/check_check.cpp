@@ -7,8 +7,10 @@
 #include "core/fraction_of_text.h"
 #include "reading/exceptions.h"
 #include "reading/utf8.h"
+#include "reference/rechenweg_checker.h"
+#include "reference/reference_decimal.h"
 #include "words/check_verdict.h"
-#include "words/fitted_lines.h"
+#include "words/rechenweg.h"
 
 namespace {
 
@@ -76,10 +78,20 @@ std::string CheckCheckedText(std::string_view typed, char32_t separator) {
     }
     try {
         const core::Conversion task = core::ConvertText(checked.typed.taskText, separator);
-        for (const std::string& line : words::CheckRechenwegOf(&task, checked, written)) {
-            if (reading::CharacterCount(line) > words::kLongestLine) {
-                return "a line of the check's Rechenweg is too long: " + line;
-            }
+        const char typedSeparator = static_cast<char>(separator);
+        // The steps quote each side with its pasted look-alikes replaced.
+        const std::string taskText =
+            reference::WithPastedCharactersReplaced(checked.typed.taskText, {&typedSeparator, 1});
+        const std::string answerText =
+            reference::WithPastedCharactersReplaced(checked.typed.answerText, {&typedSeparator, 1});
+        std::string problems;
+        for (const std::string& problem : CheckCheckRechenweg(
+                 words::RechenwegOf(task), words::CheckRechenwegOf(&task, checked, written),
+                 taskText, answerText, typedSeparator)) {
+            problems += problem + "\n";
+        }
+        if (!problems.empty()) {
+            return "the check's Rechenweg does not hold: " + problems;
         }
     } catch (const reading::Exception&) {
         // The task's own road through a single may refuse what the exact reading takes.

@@ -983,13 +983,8 @@ std::optional<bool> RoundedHintDue(const Expected& expected,
     return false;
 }
 
-}  // namespace
-
-std::vector<std::string> CheckRechenweg(const std::vector<std::string>& physicalLines,
-                                        std::string_view typed, char separator,
-                                        std::int64_t numerator, std::int64_t denominator) {
-    std::vector<std::string> problems = CheckSize(physicalLines);
-    // A line that begins with "=" or "≈" goes on with the chain of the line before.
+// A line that begins with "=" or "≈" goes on with the chain of the line before.
+std::vector<std::string> LogicalLines(const std::vector<std::string>& physicalLines) {
     std::vector<std::string> lines;
     for (const std::string& line : physicalLines) {
         if (!lines.empty() && (line.starts_with("= ") || line.starts_with("\u2248 "))) {
@@ -998,6 +993,16 @@ std::vector<std::string> CheckRechenweg(const std::vector<std::string>& physical
             lines.push_back(line);
         }
     }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckRechenweg(const std::vector<std::string>& physicalLines,
+                                        std::string_view typed, char separator,
+                                        std::int64_t numerator, std::int64_t denominator) {
+    std::vector<std::string> problems = CheckSize(physicalLines);
+    const std::vector<std::string> lines = LogicalLines(physicalLines);
     Expected expected(typed, separator, numerator, denominator);
     bool sawResult = false;
     bool sawMixedNumber = false;
@@ -1169,6 +1174,79 @@ std::vector<std::string> CheckSize(const std::vector<std::string>& lines) {
     }
     if (bytes > 4096) {
         problems.push_back(Joined({"the text has ", std::to_string(bytes), " bytes"}));
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckCheckRechenweg(const std::vector<std::string>& taskLines,
+                                             const std::vector<std::string>& physicalLines,
+                                             std::string_view typedTask,
+                                             std::string_view typedAnswer, char separator) {
+    std::vector<std::string> problems = CheckSize(physicalLines);
+    const std::vector<std::string> own = LogicalLines(taskLines);
+    const std::vector<std::string> lines = LogicalLines(physicalLines);
+    const std::string written(1, separator);
+    Context context{.separator = written,
+                    .runs = LongRunsOf(typedTask, written),
+                    .x = std::nullopt,
+                    .typedFixedDigits = 0,
+                    .before = std::nullopt};
+    const std::vector<std::string> answerRuns = LongRunsOf(typedAnswer, written);
+    context.runs.insert(context.runs.end(), answerRuns.begin(), answerRuns.end());
+    Value task;
+    Value answer;
+    try {
+        task = ReadTerm(Normalised(Trimmed(typedTask)), context);
+        answer = ReadTerm(Normalised(Trimmed(typedAnswer)), context);
+    } catch (const std::exception& error) {
+        return {Joined({"cannot read the task or the answer: ", error.what()})};
+    }
+    const bool right = Compare(Of(task), Of(answer)) == 0;
+    std::size_t next = 0;  // the task's next own line
+    std::size_t answerLines = 0;
+    bool sawRight = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (next < own.size() && line == own[next]) {
+            ++next;
+            continue;
+        }
+        const auto problem = [&problems, &line](const std::string& what) {
+            problems.push_back(Joined({"\"", line, "\": ", what}));
+        };
+        if (next < own.size() && line.starts_with("Deine Antwort: ")) {
+            problem("the pupil's answer stands before the end of the task's Rechenweg");
+        }
+        // The check's own sentences end in a full stop, which is no part of their chains.
+        std::string_view chain = ChainOf(line);
+        if (chain.ends_with('.')) {
+            chain.remove_suffix(1);
+        }
+        const std::vector<Link> links = LinksOf(chain);
+        const std::vector<Value> values = ReadChain(links, context, problem);
+        if (line.starts_with("Deine Antwort: ")) {
+            ++answerLines;
+            if (values.size() < 2 || values.size() != links.size() ||
+                Compare(Of(values.front()), Of(answer)) != 0) {
+                problem("does not join the typed answer to its value");
+            }
+        }
+        if (line.starts_with("Richtig")) {
+            sawRight = true;
+            if (i + 1 != lines.size()) {
+                problem("the verdict is not the last line");
+            }
+        }
+    }
+    if (next != own.size()) {
+        problems.emplace_back("the task's own Rechenweg does not stand whole and in order");
+    }
+    if (answerLines != 1) {
+        problems.emplace_back("not one line with the pupil's answer");
+    }
+    if (sawRight != right) {
+        problems.emplace_back(right ? "the answer is right, and no line says so"
+                                    : "the answer is wrong, and a line calls it right");
     }
     return problems;
 }

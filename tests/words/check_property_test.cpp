@@ -19,6 +19,7 @@
 
 #include "core/fraction_of_text.h"
 #include "reading/utf8.h"
+#include "reference/check_check.h"
 #include "words/check_verdict.h"
 #include "words/fitted_lines.h"
 
@@ -248,8 +249,10 @@ bool IsRight(const std::vector<std::string>& lines) {
     return !lines.empty() && lines.front().starts_with("Richtig");
 }
 
-// The check's Rechenweg holds the pupil's answer and the named mistake, each line short.
+// The check's Rechenweg holds the pupil's answer and the named mistake, each line short, and
+// the Rechenweg's checker reads it back.
 void ExpectInTheSteps(const core::CheckedText& checked, const std::string& text) {
+    EXPECT_EQ(CheckCheckedText(text, U','), "") << text;
     const core::Conversion task = core::ConvertText(checked.typed.taskText, U',');
     const std::vector<std::string> steps = words::CheckRechenwegOf(&task, checked, ",");
     const auto holds = [&steps](const std::string& line) {
@@ -275,6 +278,7 @@ TEST(CheckPropertyTest, RightAnswersInEveryFormAreRight) {
                 const core::CheckedText checked = core::CheckText(text, U',');
                 EXPECT_TRUE(IsRight(words::VerdictLines(checked, ","))) << text;
                 EXPECT_EQ(checked.check.verdict, core::Verdict::kRight) << text;
+                ExpectInTheSteps(checked, text);
             }
         }
     }
