@@ -1217,12 +1217,14 @@ std::vector<std::string> CheckCheckRechenweg(const std::vector<std::string>& tas
         if (next < own.size() && line.starts_with("Deine Antwort: ")) {
             problem("the pupil's answer stands before the end of the task's Rechenweg");
         }
-        // The check's own sentences end in a full stop, which is no part of their chains.
+        // The check's own sentences end in a full stop, which is no part of their chains, and
+        // quote the pupil's sides as typed.
         std::string_view chain = ChainOf(line);
         if (chain.ends_with('.')) {
             chain.remove_suffix(1);
         }
-        const std::vector<Link> links = LinksOf(chain);
+        const std::string normalised = Normalised(chain);
+        const std::vector<Link> links = LinksOf(normalised);
         const std::vector<Value> values = ReadChain(links, context, problem);
         if (line.starts_with("Deine Antwort: ")) {
             ++answerLines;
