@@ -585,7 +585,7 @@ class TermReader {
             const Rational candidate = Times(*context_.before, PowerOfTen(scale));
             const auto p = candidate.numerator.ToInt64();
             const auto q = candidate.denominator.ToInt64();
-            if (!p || !q || *q <= 0 || *q >= (std::int64_t{1} << 31)) {
+            if (!p || !q || *q <= 0) {
                 continue;
             }
             const auto divisor = static_cast<std::uint64_t>(
@@ -594,6 +594,10 @@ class TermReader {
                     .value_or(1));
             const auto numerator = static_cast<std::uint64_t>(*p) / divisor;
             const auto denominator = static_cast<std::uint64_t>(*q) / divisor;
+            // A pupil's answer need not be in lowest terms; its value's must fit 32 bits.
+            if (denominator >= (std::uint64_t{1} << 31)) {
+                continue;
+            }
             const std::uint64_t pre = reference::PreperiodOf(denominator);
             if (WithoutLeadingZeros(integer) != std::to_string(numerator / denominator) ||
                 fixed != reference::DigitsOf(numerator, denominator, 1, pre) ||
