@@ -186,9 +186,13 @@ std::vector<std::string> VerdictLines(const core::CheckedText& checked,
     const core::Check& check = checked.check;
     if (check.verdict == core::Verdict::kRight) {
         switch (check.slip) {
-            case Slip::kNotReduced:
+            case Slip::kNotReduced: {
+                // Reduced in the pupil's own form: "2 6/8 = 2 3/4".
+                const Form reduced =
+                    check.answerForm == Form::kMixedNumber ? Form::kMixedNumber : Form::kFraction;
                 return {Joined({"Richtig, aber noch nicht gekürzt: ", Answer(checked), " = ",
-                                WrittenFraction(check.answer), "."})};
+                                WrittenIn(reduced, check.answer, separator), "."})};
+            }
             case Slip::kImproperFraction:
                 return {Joined({"Richtig. Als gemischte Zahl: ", Answer(checked), " = ",
                                 WrittenMixedNumber(check.answer), "."})};
