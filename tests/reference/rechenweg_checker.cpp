@@ -1195,6 +1195,8 @@ std::vector<std::string> CheckCheckRechenweg(const std::vector<std::string>& tas
                     .x = std::nullopt,
                     .typedFixedDigits = 0,
                     .before = std::nullopt};
+    const std::size_t taskFixedDigits = TypedFixedDigits(typedTask, written);
+    const std::size_t answerFixedDigits = TypedFixedDigits(typedAnswer, written);
     const std::vector<std::string> answerRuns = LongRunsOf(typedAnswer, written);
     context.runs.insert(context.runs.end(), answerRuns.begin(), answerRuns.end());
     Value task;
@@ -1229,7 +1231,26 @@ std::vector<std::string> CheckCheckRechenweg(const std::vector<std::string>& tas
         }
         const std::string normalised = Normalised(chain);
         const std::vector<Link> links = LinksOf(normalised);
-        const std::vector<Value> values = ReadChain(links, context, problem);
+        // A shortened overlined run is the task's or the answer's, each with its own digits
+        // before the period: the line holds if it holds with either.
+        std::vector<std::string> unread;
+        std::vector<Value> values;
+        for (const std::size_t fixed : {taskFixedDigits, answerFixedDigits}) {
+            std::vector<std::string> attempt;
+            context.typedFixedDigits = fixed;
+            values = ReadChain(links, context,
+                               [&attempt](const std::string& what) { attempt.push_back(what); });
+            if (attempt.empty()) {
+                unread.clear();
+                break;
+            }
+            if (unread.empty()) {
+                unread = std::move(attempt);
+            }
+        }
+        for (const std::string& what : unread) {
+            problem(what);
+        }
         if (line.starts_with("Deine Antwort: ")) {
             ++answerLines;
             if (values.size() < 2 || values.size() != links.size() ||
