@@ -38,6 +38,14 @@ STEPS = ("document.getElementById('steps-section').hidden ? null : "
 FRACTION = "['numerator', 'denominator'].map((id) => document.getElementById(id).value)"
 BOX = ("document.getElementById('box').open ? "
        "['box-caption', 'box-text'].map((id) => document.getElementById(id).textContent) : null")
+# For each line break in the dialog's text, whether the next line begins a line of its own
+# on the screen. (WebKit's innerText leaves out the breaks that white-space keeps.)
+BOX_LINES = ("(() => { const text = document.getElementById('box-text').firstChild; "
+             "const range = document.createRange(); "
+             "const left = (at) => { range.setStart(text, at); range.setEnd(text, at + 1); "
+             "return [...range.getClientRects()].find((box) => box.width > 0).left; }; "
+             "return [...text.data.matchAll(/\\n/g)].map((match) => "
+             "Math.abs(left(match.index + 1) - left(0)) < 1); })()")
 # The focused control, and whether all its text is selected.
 FOCUS = ("(() => { const focused = document.activeElement; return [focused.id, "
          "focused.value !== undefined && focused.selectionStart === 0 && "
@@ -238,6 +246,64 @@ class PageTest(unittest.TestCase):
         browser.wait_until(f"{HEARD}.length > 0", "the result after the dialog")
         self.assertEqual(browser.evaluate(FRACTION), ["1", "2"])
         self.assertEqual(browser.evaluate(HEARD), ["0,5 gleich 5 durch 10 gleich 1 durch 2"])
+
+    # The input box checks a task and the pupil's answer joined by "=". The verdict comes in
+    # the dialog, line for line, and in the live region, with the focus on OK; once the dialog
+    # is closed the result boxes show the task's fraction in lowest terms. A refusal leaves the
+    # result shown before: 0,5's, computed first each time.
+    def test_checks_an_answer(self):
+        browser = self.open()
+        self.assertIn("Zum Prüfen: 0,75 = 3/4",
+                      browser.evaluate("document.getElementById('hint').textContent"))
+        wrong = ("Leider falsch. Richtig ist: 0,1(6) = 1/6.\n"
+                 "Deine Antwort: 16/99 = 0,(16).\n"
+                 "Du hast die Vorperiode vergessen: Die Ziffern zwischen Komma und Periode "
+                 "wiederholen sich nicht.")
+        before = (["1", "2"], "0,5 = 5/10 = 1/2", "0,5 gleich 5 durch 10 gleich 1 durch 2")
+        # What is typed and how it is sent, the dialog's text, whether it is a refusal (with
+        # the error's icon), and the result after it: fraction, summary, as it is spoken.
+        cases = [("0,75 = 6/8", "Enter", "Richtig, aber noch nicht gekürzt: 6/8 = 3/4.", False,
+                  (["3", "4"], "0,75 = 75/100 = 3/4",
+                   "0,75 gleich 75 durch 100 gleich 3 durch 4")),
+                 ("0,1(6) = 16/99", "click", wrong, False,
+                  (["1", "6"], "0,1(6) = 15/90 = 1/6",
+                   "0,1 Periode 6 gleich 15 durch 90 gleich 1 durch 6")),
+                 ("0,75 = drei", "Enter", "Deine Antwort 'drei' ist keine Zahl.", True, before),
+                 ("0,75 =", "click", "'0,75 =': Nach dem Gleichheitszeichen fehlt deine Antwort.",
+                  True, before)]
+        for text, by, said, refused, (fraction, summary, spoken) in cases:
+            with self.subTest(text=text):
+                # A case that failed with the dialog open leaves it to the next to close.
+                if browser.evaluate(BOX):
+                    browser.press("Escape")
+                    wait_for_the_box_to_close(browser)
+                self.assertEqual(computed(browser, "0,5"), (before[0], before[1]))
+                compute(browser, text, by)
+                self.assertEqual(browser.wait_until(BOX, "the dialog"), ["Dezimalbruch", said])
+                self.assertEqual(browser.evaluate(HEARD), [said])
+                self.assertEqual(browser.evaluate(
+                    f"[{BOX_LINES}, document.getElementById('box-icon').checkVisibility(), "
+                    "document.activeElement.id]"), [[True] * said.count("\n"), refused, "box-ok"])
+                if ENGINE == "chromium":
+                    self.assertEqual(self.dialog_for_a_screen_reader(browser),
+                                     ["Dezimalbruch", " ".join(said.split())])
+                # As with "0 ist nicht.", the fraction comes once the dialog is closed.
+                self.assertEqual(browser.evaluate(FRACTION), before[0])
+                if not refused:
+                    self.assertAccessible(browser, f"with the verdict on {text}")
+                browser.press("Escape")
+                wait_for_the_box_to_close(browser)
+                self.assertEqual((browser.evaluate(FRACTION), browser.evaluate(SUMMARY)),
+                                 (fraction, summary))
+                self.assertEqual(browser.evaluate(HEARD), [said] if refused else [said, spoken])
+
+    def dialog_for_a_screen_reader(self, browser):
+        """The open dialog's name and description in Chromium's accessibility tree."""
+        browser.send("Accessibility.enable")
+        for node in browser.send("Accessibility.getFullAXTree")["nodes"]:
+            if node.get("role", {}).get("value") == "dialog" and not node.get("ignored"):
+                return [node.get(field, {}).get("value") for field in ("name", "description")]
+        return None
 
     # Strg+R never reloads the page and loses what was typed: before a result it says that
     # there are no steps yet, while a message is open it does nothing. No engine's automation
