@@ -10,9 +10,11 @@
 #include "reading/typed_check.h"
 #include "reading/utf8.h"
 #include "words/check_verdict.h"
+#include "words/complete_decimal.h"
+#include "words/echoed_text.h"
 #include "words/rechenweg.h"
 #include "words/spoken_line.h"
-#include "words/written_number.h"
+#include "words/written_fraction.h"
 
 namespace answer {
 namespace {

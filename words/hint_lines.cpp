@@ -8,7 +8,9 @@
 #include "core/period_hint.h"
 #include "core/repeating_fraction.h"
 #include "words/chain.h"
-#include "words/written_number.h"
+#include "words/joined.h"
+#include "words/written_decimal.h"
+#include "words/written_fraction.h"
 
 namespace words {
 namespace {

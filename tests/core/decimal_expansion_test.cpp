@@ -2,7 +2,8 @@
 // against the slow division until a remainder repeats.
 
 #include "core/decimal_expansion.h"
-#include "words/written_number.h"
+#include "words/complete_decimal.h"
+#include "words/written_decimal.h"
 
 #include <gtest/gtest.h>
 
