@@ -12,6 +12,7 @@
 #include "core/exact_forms.h"
 #include "core/fraction_bounds.h"
 #include "core/repeating_fraction.h"
+#include "core/shifted_decimal.h"
 #include "reading/exceptions.h"
 #include "reading/long_digits.h"
 #include "reading/pasted_characters.h"

@@ -8,7 +8,8 @@
 #include <type_traits>
 #include <variant>
 
-#include "core/exact_forms.h"
+#include "core/improper_numerator.h"
+#include "core/shifted_decimal.h"
 #include "reading/long_digits.h"
 #include "words/chain.h"
 #include "words/echoed_text.h"
