@@ -8,6 +8,7 @@
 #include "reading/number_scanner.h"
 #include "reading/repeating_decimal.h"
 #include "reading/text_to_extended.h"
+#include "reading/without_blanks.h"
 
 namespace reading {
 namespace {

@@ -1,6 +1,6 @@
 #include "words/echoed_text.h"
 
-#include "reading/number_scanner.h"
+#include "reading/without_blanks.h"
 
 namespace words {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "reading/long_digits.h"
-#include "reading/number_scanner.h"
+#include "reading/without_blanks.h"
 #include "words/chain.h"
 #include "words/echoed_text.h"
 #include "words/fitted_lines.h"
