@@ -166,7 +166,7 @@ std::optional<FractionResult> PercentageOver(const reading::Percentage& percenta
         [places]<typename Number>(const Number& number) -> std::optional<FractionResult> {
             if constexpr (std::is_same_v<Number, reading::TypedFraction>) {
                 try {
-                    return ComputeFraction(number, static_cast<int>(places));
+                    return DividedByPowerOfTen(number, static_cast<int>(places));
                 } catch (const reading::Exception&) {
                     return std::nullopt;
                 }

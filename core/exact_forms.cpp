@@ -38,10 +38,10 @@ std::optional<std::uint64_t> WholeOf(std::string_view digits) {
 }  // namespace
 
 FractionResult ComputeFraction(const reading::TypedFraction& fraction) {
-    return ComputeFraction(fraction, 0);
+    return DividedByPowerOfTen(fraction, 0);
 }
 
-FractionResult ComputeFraction(const reading::TypedFraction& fraction, int places) {
+FractionResult DividedByPowerOfTen(const reading::TypedFraction& fraction, int places) {
     if (fraction.denominatorDigits.find_first_not_of('0') == std::string_view::npos) {
         throw reading::EZeroDivide();
     }
@@ -75,7 +75,7 @@ FractionResult ComputeFraction(const reading::TypedFraction& fraction, int place
 
 FractionResult ComputeFraction(const reading::Percentage& percentage) {
     if (const auto* fraction = std::get_if<reading::TypedFraction>(&percentage.number)) {
-        return ComputeFraction(*fraction, percentage.Places());
+        return DividedByPowerOfTen(*fraction, percentage.Places());
     }
     return Checked(ExactFraction(DecimalOf(percentage)));
 }

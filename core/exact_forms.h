@@ -13,8 +13,9 @@ namespace core {
 // sign on the numerator; zero gives zeroInput.
 FractionResult ComputeFraction(const reading::TypedFraction& fraction);
 
-// The typed fraction or mixed number divided by 10^places, so a percentage of it.
-FractionResult ComputeFraction(const reading::TypedFraction& fraction, int places);
+// The typed fraction or mixed number divided by 10^places, places from 0 to 3, in lowest
+// terms as above: a percentage of it for 2, a per mille for 3.
+FractionResult DividedByPowerOfTen(const reading::TypedFraction& fraction, int places);
 
 // The percentage in lowest terms.
 FractionResult ComputeFraction(const reading::Percentage& percentage);
