@@ -5,7 +5,7 @@
 
 #include "core/check.h"
 #include "core/decimal_expansion.h"
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 #include "reading/exceptions.h"
 #include "reading/typed_check.h"
 #include "reading/utf8.h"
