@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "reading/percentage.h"
+#include "reading/plain_decimal.h"
 #include "reading/repeating_decimal.h"
-#include "reading/text_to_extended.h"
 
 // Typed decimals with their separator moved: exact for any typed number, as only the digits
 // move.

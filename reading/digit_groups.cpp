@@ -4,8 +4,8 @@
 
 #include "reading/characters.h"
 #include "reading/exceptions.h"
+#include "reading/plain_decimal.h"
 #include "reading/repeating_decimal.h"
-#include "reading/text_to_extended.h"
 #include "reading/without_blanks.h"
 
 namespace reading {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/fraction_hint.h"
-#include "reading/text_to_extended.h"
+#include "reading/plain_decimal.h"
 #include "reference/period_lengths.h"
 
 namespace {
