@@ -5,14 +5,16 @@
 
 #include "core/check.h"
 #include "core/decimal_expansion.h"
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 #include "reading/exceptions.h"
 #include "reading/typed_check.h"
 #include "reading/utf8.h"
 #include "words/check_verdict.h"
+#include "words/complete_decimal.h"
+#include "words/echoed_text.h"
 #include "words/rechenweg.h"
 #include "words/spoken_line.h"
-#include "words/written_number.h"
+#include "words/written_fraction.h"
 
 namespace answer {
 namespace {
@@ -45,9 +47,10 @@ std::string JoinedLines(const std::vector<std::string>& lines) {
 // The also-separator where the text is written with it: where it holds no decimal separator
 // and holds the also-separator. A text with the separator keeps its other characters as
 // they are, so that "1.000,5" meets the refusal of digit groups.
-char32_t SeparatorOf(std::string_view text, char32_t decimalSeparator, char32_t alsoSeparator) {
+char32_t SeparatorOf(std::string_view text, char32_t decimalSeparator, std::string_view separator,
+                     char32_t alsoSeparator) {
     if (alsoSeparator == 0 || alsoSeparator == decimalSeparator ||
-        text.find(reading::EncodeUtf8(decimalSeparator)) != std::string_view::npos ||
+        text.find(separator) != std::string_view::npos ||
         text.find(reading::EncodeUtf8(alsoSeparator)) == std::string_view::npos) {
         return decimalSeparator;
     }
@@ -99,11 +102,11 @@ std::string CheckSummary(const std::string& text, char32_t decimalSeparator,
     return words::EchoedText(checked.typed.taskText) + " = " + words::WrittenFraction(fraction);
 }
 
-std::vector<std::string> CheckRechenweg(const std::string& text, char32_t decimalSeparator) {
+std::vector<std::string> CheckRechenweg(const std::string& text, char32_t decimalSeparator,
+                                        std::string_view separator) {
     const core::CheckedText checked = core::CheckText(text, decimalSeparator);
     const std::optional<core::Conversion> task = TaskConversion(checked, decimalSeparator);
-    return words::CheckRechenwegOf(task ? &*task : nullptr, checked,
-                                   reading::EncodeUtf8(decimalSeparator));
+    return words::CheckRechenwegOf(task ? &*task : nullptr, checked, separator);
 }
 
 }  // namespace
@@ -112,8 +115,9 @@ std::vector<std::string> CheckRechenweg(const std::string& text, char32_t decima
 // written with, so that a refusal quotes what the pupil typed: reading one separator in
 // place of another changes no number.
 ClickAnswer ClickAnswer::To(std::string text, char32_t decimalSeparator, char32_t alsoSeparator) {
-    const char32_t textSeparator = SeparatorOf(text, decimalSeparator, alsoSeparator);
-    ClickAnswer answer(std::move(text), decimalSeparator, textSeparator);
+    std::string separator = reading::EncodeUtf8(decimalSeparator);
+    const char32_t textSeparator = SeparatorOf(text, decimalSeparator, separator, alsoSeparator);
+    ClickAnswer answer(std::move(text), decimalSeparator, std::move(separator), textSeparator);
     try {
         answer.fraction_ = core::FractionOfText(answer.text_, textSeparator);
         if (answer.fraction_.zeroInput) {
@@ -138,12 +142,12 @@ void ClickAnswer::Check() {
         // A check's task is read exactly, never as a single: its zero has no message of its own.
         fraction_.zeroInput = false;
         // The verdict quotes nothing typed: it stands whole.
-        shownBox_.emplace(BoxContent{.box = Box::kVerdict,
-                                     .before = JoinedLines(words::VerdictLines(
-                                         core::CheckText(WrittenText(), decimalSeparator_),
-                                         reading::EncodeUtf8(decimalSeparator_))),
-                                     .quote = {},
-                                     .after = {}});
+        shownBox_.emplace(
+            BoxContent{.box = Box::kVerdict,
+                       .before = JoinedLines(words::VerdictLines(
+                           core::CheckText(WrittenText(), decimalSeparator_), separator_)),
+                       .quote = {},
+                       .after = {}});
     } catch (const reading::Exception& error) {
         shownBox_ = RefusalBox(error);
     }
@@ -161,12 +165,11 @@ std::string ClickAnswer::WrittenText() const {
         return text_;
     }
     const std::string typed = reading::EncodeUtf8(textSeparator_);
-    const std::string written = reading::EncodeUtf8(decimalSeparator_);
     std::string text;
     text.reserve(text_.size());
     for (std::size_t at = 0; at < text_.size();) {
         if (std::string_view(text_).substr(at).starts_with(typed)) {
-            text += written;
+            text += separator_;
             at += typed.size();
         } else {
             text += text_[at++];
@@ -193,7 +196,7 @@ std::vector<std::string> ClickAnswer::RechenwegLines() const {
         return {};
     }
     if (IsCheck()) {
-        return CheckRechenweg(WrittenText(), decimalSeparator_);
+        return CheckRechenweg(WrittenText(), decimalSeparator_, separator_);
     }
     return words::RechenwegOf(core::ConvertText(WrittenText(), decimalSeparator_));
 }
@@ -246,8 +249,7 @@ std::string ClickAnswer::DecimalToCopy() const {
     if (!HasFraction()) {
         return {};
     }
-    return words::CompleteDecimal(fraction_, reading::EncodeUtf8(decimalSeparator_),
-                                  kLongestCopiedPeriod);
+    return words::CompleteDecimal(fraction_, separator_, kLongestCopiedPeriod);
 }
 
 std::string InputHint(char32_t decimalSeparator) {

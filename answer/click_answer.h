@@ -73,9 +73,11 @@ class ClickAnswer {
     std::string DecimalToCopy() const;
 
   private:
-    ClickAnswer(std::string text, char32_t decimalSeparator, char32_t textSeparator)
+    ClickAnswer(std::string text, char32_t decimalSeparator, std::string separator,
+                char32_t textSeparator)
         : text_(std::move(text)),
           decimalSeparator_(decimalSeparator),
+          separator_(std::move(separator)),
           textSeparator_(textSeparator) {}
 
     // The text that the summary and the steps echo: written with the decimal separator.
@@ -88,6 +90,8 @@ class ClickAnswer {
 
     std::string text_;
     char32_t decimalSeparator_;
+    // The decimal separator in UTF-8, as the steps, the verdict and the clipboard write it.
+    std::string separator_;
     // The separator the text is written with: the decimal separator or the also-separator.
     char32_t textSeparator_;
     // Only where a box opens: a click that opens none pays nothing for it.

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/fraction.h"
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 #include "reading/text_to_extended.h"
 #include "words/rechenweg.h"
 

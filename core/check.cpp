@@ -12,6 +12,7 @@
 #include "core/exact_forms.h"
 #include "core/fraction_bounds.h"
 #include "core/repeating_fraction.h"
+#include "core/shifted_decimal.h"
 #include "reading/exceptions.h"
 #include "reading/long_digits.h"
 #include "reading/pasted_characters.h"
@@ -165,7 +166,7 @@ std::optional<FractionResult> PercentageOver(const reading::Percentage& percenta
         [places]<typename Number>(const Number& number) -> std::optional<FractionResult> {
             if constexpr (std::is_same_v<Number, reading::TypedFraction>) {
                 try {
-                    return ComputeFraction(number, static_cast<int>(places));
+                    return DividedByPowerOfTen(number, static_cast<int>(places));
                 } catch (const reading::Exception&) {
                     return std::nullopt;
                 }

@@ -37,19 +37,15 @@ std::optional<MeantFraction> FractionMeantBy(const reading::PlainDecimal& number
     if (number.hasExponent || places < kFewestPlaces || integer.size() + places > kMostDigits) {
         return std::nullopt;
     }
-    std::uint64_t typed = 0;  // the typed digits as one integer, typed · 10^-places
-    for (const char digit : integer) {
-        typed = typed * 10 + static_cast<std::uint64_t>(digit - '0');
-    }
-    for (const char digit : number.fractionDigits) {
-        typed = typed * 10 + static_cast<std::uint64_t>(digit - '0');
-    }
+    const auto scale = static_cast<std::uint64_t>(kPowersOfTen[places]);
+    // The typed digits as one integer, typed · 10^-places.
+    const std::uint64_t typed = reading::ValueOfFewDigits(integer) * scale +
+                                reading::ValueOfFewDigits(number.fractionDigits);
     // Everything that rounds to the typed digits, half up (for a negative number away from
     // zero, so in size the same): typed − ½ up to, but not including, typed + ½, in units of
     // 10^-places. The simplest fraction of the closed interval is found; where it is the
     // upper end, which rounds to the next digits, no other fraction within the bound lies
     // in the interval: two of them differ by at least 1/bound², more than its width.
-    const auto scale = static_cast<std::uint64_t>(kPowersOfTen[places]);
     const std::uint64_t bound = std::min(RootOfPowerOfTen(places - 1), kLargestDenominator);
     const Ratio upper{.numerator = 2 * typed + 1, .denominator = 2 * scale};
     const std::optional<Ratio> meant = SimplestFractionBetween(

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/fraction.h"
-#include "reading/text_to_extended.h"
+#include "reading/plain_decimal.h"
 
 namespace core {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "reading/plain_decimal.h"
 #include "reading/repeating_decimal.h"
-#include "reading/text_to_extended.h"
 
 namespace core {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/fraction_bounds.h"
+#include "core/powers_of_ten.h"
 #include "core/simplest_fraction.h"
 #include "reading/exceptions.h"
 #include "reading/long_digits.h"
@@ -57,12 +58,8 @@ class LongDivision {
         while (!digits.empty()) {
             const std::string_view chunk = digits.substr(0, kChunk);
             digits.remove_prefix(chunk.size());
-            std::uint64_t typed = 0;
-            std::uint64_t scale = 1;
-            for (const char digit : chunk) {
-                typed = typed * 10 + static_cast<std::uint64_t>(digit - '0');
-                scale *= 10;
-            }
+            const std::uint64_t typed = reading::ValueOfFewDigits(chunk);
+            const auto scale = static_cast<std::uint64_t>(kPowersOfTen[chunk.size()]);
             const std::uint64_t scaled = remainder_ * scale;
             const std::uint64_t quotient = (endsInNines_ ? scaled - 1 : scaled) / denominator_;
             if (quotient != typed) {

@@ -4,9 +4,9 @@
 
 #include "reading/characters.h"
 #include "reading/exceptions.h"
-#include "reading/number_scanner.h"
+#include "reading/plain_decimal.h"
 #include "reading/repeating_decimal.h"
-#include "reading/text_to_extended.h"
+#include "reading/without_blanks.h"
 
 namespace reading {
 namespace {

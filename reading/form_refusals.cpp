@@ -3,7 +3,7 @@
 #include <string>
 
 #include "reading/digit_groups.h"
-#include "reading/number_scanner.h"
+#include "reading/without_blanks.h"
 
 namespace reading {
 namespace {

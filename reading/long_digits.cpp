@@ -10,14 +10,6 @@ namespace {
 constexpr std::size_t kChunk = 9;
 constexpr std::uint64_t kChunkScale = 1'000'000'000;
 
-std::uint64_t ValueOf(std::string_view digits) {
-    std::uint64_t value = 0;
-    for (const char digit : digits) {
-        value = value * 10 + static_cast<std::uint64_t>(digit - '0');
-    }
-    return value;
-}
-
 // value, which is below 10^width, as exactly width digits.
 void AppendPadded(std::string& out, std::uint64_t value, std::size_t width) {
     std::array<char, kChunk> text{};
@@ -47,7 +39,7 @@ std::string ExactQuotient(std::string_view digits, std::uint32_t divisor) {
         for (std::size_t i = 0; i < chunk.size(); ++i) {
             scale *= 10;
         }
-        const std::uint64_t dividend = remainder * scale + ValueOf(chunk);
+        const std::uint64_t dividend = remainder * scale + ValueOfFewDigits(chunk);
         AppendPadded(quotient, dividend / divisor, chunk.size());
         remainder = dividend % divisor;
     }
@@ -62,7 +54,8 @@ std::string Product(std::string_view digits, std::uint32_t factor) {
     std::uint64_t carry = 0;
     while (!digits.empty()) {
         const std::size_t length = std::min(kChunk, digits.size());
-        const std::uint64_t value = ValueOf(digits.substr(digits.size() - length)) * factor + carry;
+        const std::uint64_t value =
+            ValueOfFewDigits(digits.substr(digits.size() - length)) * factor + carry;
         digits.remove_suffix(length);
         chunks.push_back(value % kChunkScale);
         carry = value / kChunkScale;
@@ -109,11 +102,7 @@ std::optional<std::uint64_t> ValueOf(std::string_view digits, std::size_t mostDi
     if (digits.size() > mostDigits) {
         return std::nullopt;
     }
-    std::uint64_t value = 0;
-    for (const char digit : digits) {
-        value = value * 10 + static_cast<std::uint64_t>(digit - '0');
-    }
-    return value;
+    return ValueOfFewDigits(digits);
 }
 
 }  // namespace reading

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,13 @@ std::string Product(std::string_view digits, std::uint32_t factor);
 std::string Sum(std::string_view a, std::string_view b);
 
 std::string Successor(std::string_view digits);
+
+// The value of digits that 64 bits hold: at most 19 of them. 0 for none.
+inline std::uint64_t ValueOfFewDigits(std::string_view digits) {
+    std::uint64_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
 
 // The digits' value where, without leading zeros, they are at most mostDigits long (at most
 // 19, which 64 bits hold); nothing beyond.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -68,20 +67,6 @@ class NumberScanner {
     std::string_view text_;
     std::size_t pos_ = 0;
 };
-
-// The text without the blanks at its end.
-inline std::string_view WithoutBlanksAtTheEnd(std::string_view text) {
-    while (text.ends_with(' ')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// The text without the blanks (U+0020) around it.
-inline std::string_view WithoutBlanksAround(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    return WithoutBlanksAtTheEnd(text);
-}
 
 // The blanks and the sign right before the digits that every number starts with: whether
 // the number is negative.

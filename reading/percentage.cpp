@@ -1,6 +1,6 @@
 #include "reading/percentage.h"
 
-#include "reading/number_scanner.h"
+#include "reading/without_blanks.h"
 
 namespace reading {
 namespace {

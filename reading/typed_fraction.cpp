@@ -6,8 +6,9 @@
 #include "reading/digit_groups.h"
 #include "reading/form_refusals.h"
 #include "reading/number_scanner.h"
+#include "reading/plain_decimal.h"
 #include "reading/repeating_decimal.h"
-#include "reading/text_to_extended.h"
+#include "reading/without_blanks.h"
 
 namespace reading {
 namespace {

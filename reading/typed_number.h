@@ -4,8 +4,8 @@
 #include <variant>
 
 #include "reading/percentage.h"
+#include "reading/plain_decimal.h"
 #include "reading/repeating_decimal.h"
-#include "reading/text_to_extended.h"
 #include "reading/typed_fraction.h"
 
 namespace reading {

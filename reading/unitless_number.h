@@ -7,8 +7,8 @@
 
 #include "reading/digit_groups.h"
 #include "reading/form_refusals.h"
+#include "reading/plain_decimal.h"
 #include "reading/repeating_decimal.h"
-#include "reading/text_to_extended.h"
 #include "reading/typed_fraction.h"
 
 namespace reading {

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "core/decimal_expansion.h"
+#include "words/echoed_text.h"
 #include "words/fitted_lines.h"
+#include "words/joined.h"
+#include "words/mixed_number.h"
 #include "words/rechenweg.h"
 #include "words/result_lines.h"
-#include "words/written_number.h"
+#include "words/written_decimal.h"
+#include "words/written_fraction.h"
 
 namespace words {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/check.h"
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 
 namespace words {
 

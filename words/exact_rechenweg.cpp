@@ -8,16 +8,22 @@
 #include <type_traits>
 #include <variant>
 
-#include "core/exact_forms.h"
+#include "core/improper_numerator.h"
+#include "core/shifted_decimal.h"
 #include "reading/long_digits.h"
 #include "words/chain.h"
+#include "words/echoed_text.h"
 #include "words/hint_lines.h"
+#include "words/joined.h"
 #include "words/long_division_lines.h"
 #include "words/period_rechenweg.h"
 #include "words/reducing_lines.h"
 #include "words/result_lines.h"
+#include "words/shortened_digits.h"
 #include "words/sign_line.h"
-#include "words/written_number.h"
+#include "words/written_decimal.h"
+#include "words/written_fraction.h"
+#include "words/written_terms.h"
 
 namespace words {
 namespace {

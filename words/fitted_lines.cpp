@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "reading/utf8.h"
-#include "words/written_number.h"
+#include "words/shortened_digits.h"
 
 namespace words {
 namespace {

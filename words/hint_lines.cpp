@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "core/decimal_expansion.h"
-#include "core/exact_forms.h"
 #include "core/fraction_hint.h"
 #include "core/period_hint.h"
 #include "core/repeating_fraction.h"
+#include "core/shifted_decimal.h"
 #include "words/chain.h"
-#include "words/written_number.h"
+#include "words/joined.h"
+#include "words/written_decimal.h"
+#include "words/written_fraction.h"
 
 namespace words {
 namespace {

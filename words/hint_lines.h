@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/fraction.h"
-#include "reading/text_to_extended.h"
+#include "reading/plain_decimal.h"
 
 namespace words {
 

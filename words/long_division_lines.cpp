@@ -6,7 +6,9 @@
 #include "core/decimal_expansion.h"
 #include "core/long_division.h"
 #include "core/prime_factors.h"
-#include "words/written_number.h"
+#include "words/joined.h"
+#include "words/written_decimal.h"
+#include "words/written_fraction.h"
 
 namespace words {
 namespace {

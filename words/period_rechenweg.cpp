@@ -7,14 +7,19 @@
 #include <string>
 
 #include "reading/long_digits.h"
-#include "reading/number_scanner.h"
+#include "reading/without_blanks.h"
 #include "words/chain.h"
+#include "words/echoed_text.h"
 #include "words/fitted_lines.h"
+#include "words/joined.h"
 #include "words/period_rechenweg.h"
 #include "words/reducing_lines.h"
 #include "words/result_lines.h"
+#include "words/shortened_digits.h"
 #include "words/sign_line.h"
-#include "words/written_number.h"
+#include "words/written_decimal.h"
+#include "words/written_fraction.h"
+#include "words/written_terms.h"
 
 namespace words {
 namespace {

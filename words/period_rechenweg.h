@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 
 namespace words {
 

@@ -11,11 +11,13 @@
 #include "core/ggt.h"
 #include "core/powers_of_ten.h"
 #include "words/chain.h"
+#include "words/echoed_text.h"
 #include "words/hint_lines.h"
+#include "words/joined.h"
 #include "words/plain_rechenweg.h"
 #include "words/reducing_lines.h"
 #include "words/result_lines.h"
-#include "words/written_number.h"
+#include "words/written_fraction.h"
 
 namespace words {
 namespace {

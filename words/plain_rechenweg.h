@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 
 namespace words {
 

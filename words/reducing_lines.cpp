@@ -1,6 +1,7 @@
 #include "words/reducing_lines.h"
 
-#include "words/written_number.h"
+#include "words/joined.h"
+#include "words/shortened_digits.h"
 
 namespace words {
 

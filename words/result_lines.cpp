@@ -1,7 +1,10 @@
 #include "words/result_lines.h"
 
 #include "core/decimal_expansion.h"
-#include "words/written_number.h"
+#include "words/joined.h"
+#include "words/mixed_number.h"
+#include "words/written_decimal.h"
+#include "words/written_fraction.h"
 
 namespace words {
 

@@ -2,7 +2,8 @@
 // against the slow division until a remainder repeats.
 
 #include "core/decimal_expansion.h"
-#include "words/written_number.h"
+#include "words/complete_decimal.h"
+#include "words/written_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 #include <string>
 
 #include "core/fraction_hint.h"
-#include "reading/text_to_extended.h"
+#include "reading/plain_decimal.h"
 #include "reference/period_lengths.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 #include "reference/big_int.h"
 #include "reference/reference_decimal.h"
 #include "support/expect_error.h"

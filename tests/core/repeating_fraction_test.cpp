@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 #include "reference/reference_decimal.h"
 #include "support/expect_error.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 #include "support/expect_error.h"
 
 namespace {

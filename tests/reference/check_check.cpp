@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/check.h"
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 #include "reading/exceptions.h"
 #include "reading/utf8.h"
 #include "reference/rechenweg_checker.h"

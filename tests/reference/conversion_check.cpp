@@ -8,7 +8,7 @@
 #include <typeinfo>
 
 #include "core/fraction.h"
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 #include "reading/exceptions.h"
 #include "reading/pasted_characters.h"
 #include "reading/text_to_extended.h"

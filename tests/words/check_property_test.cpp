@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 #include "reading/utf8.h"
 #include "reference/check_check.h"
 #include "words/check_verdict.h"

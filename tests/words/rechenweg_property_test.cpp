@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 #include "reference/conversion_check.h"
 #include "reference/rechenweg_check.h"
 #include "words/rechenweg.h"

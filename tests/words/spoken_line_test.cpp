@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 #include "words/rechenweg.h"
 #include "words/spoken_problems.h"
 

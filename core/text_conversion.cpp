@@ -1,4 +1,4 @@
-#include "core/fraction_of_text.h"
+#include "core/text_conversion.h"
 
 #include <optional>
 #include <string>

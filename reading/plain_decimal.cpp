@@ -1,4 +1,4 @@
-#include "reading/text_to_extended.h"
+#include "reading/plain_decimal.h"
 
 #include <clocale>  // newlocale (POSIX)
 #include <cstdlib>  // strtold_l (POSIX)
@@ -13,6 +13,7 @@
 #include "reading/exceptions.h"
 #include "reading/extended_rounding.h"
 #include "reading/number_scanner.h"
+#include "reading/text_to_extended.h"
 #include "reading/utf8.h"
 
 namespace reading {
@@ -160,7 +161,8 @@ long double ExtendedValue(const PlainDecimal& number) {
 }
 
 // One function for the compiler, as when reading and converting were one: called apart,
-// the two cost the usual input 7 % more instructions.
+// the two cost the usual input 7 % more instructions. So it is defined here, beside them:
+// flatten inlines only what this file defines.
 [[gnu::flatten]] long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator) {
     return ExtendedValue(ReadPlainDecimal(utf8Text, EncodeUtf8(decimalSeparator)));
 }
