@@ -47,11 +47,10 @@ std::string JoinedLines(const std::vector<std::string>& lines) {
 // The also-separator where the text is written with it: where it holds no decimal separator
 // and holds the also-separator. A text with the separator keeps its other characters as
 // they are, so that "1.000,5" meets the refusal of digit groups.
-char32_t SeparatorOf(std::string_view text, char32_t decimalSeparator, std::string_view separator,
-                     char32_t alsoSeparator) {
+char32_t SeparatorOf(std::string_view text, char32_t decimalSeparator, char32_t alsoSeparator) {
     if (alsoSeparator == 0 || alsoSeparator == decimalSeparator ||
-        text.find(separator) != std::string_view::npos ||
-        text.find(reading::EncodeUtf8(alsoSeparator)) == std::string_view::npos) {
+        text.find(reading::Utf8Character(decimalSeparator).View()) != std::string_view::npos ||
+        text.find(reading::Utf8Character(alsoSeparator).View()) == std::string_view::npos) {
         return decimalSeparator;
     }
     return alsoSeparator;
@@ -115,9 +114,8 @@ std::vector<std::string> CheckRechenweg(const std::string& text, char32_t decima
 // written with, so that a refusal quotes what the pupil typed: reading one separator in
 // place of another changes no number.
 ClickAnswer ClickAnswer::To(std::string text, char32_t decimalSeparator, char32_t alsoSeparator) {
-    std::string separator = reading::EncodeUtf8(decimalSeparator);
-    const char32_t textSeparator = SeparatorOf(text, decimalSeparator, separator, alsoSeparator);
-    ClickAnswer answer(std::move(text), decimalSeparator, std::move(separator), textSeparator);
+    const char32_t textSeparator = SeparatorOf(text, decimalSeparator, alsoSeparator);
+    ClickAnswer answer(std::move(text), decimalSeparator, textSeparator);
     try {
         answer.fraction_ = core::FractionOfText(answer.text_, textSeparator);
         if (answer.fraction_.zeroInput) {
@@ -145,7 +143,7 @@ void ClickAnswer::Check() {
         shownBox_.emplace(
             BoxContent{.box = Box::kVerdict,
                        .before = JoinedLines(words::VerdictLines(
-                           core::CheckText(WrittenText(), decimalSeparator_), separator_)),
+                           core::CheckText(WrittenText(), decimalSeparator_), Separator().View())),
                        .quote = {},
                        .after = {}});
     } catch (const reading::Exception& error) {
@@ -164,12 +162,14 @@ std::string ClickAnswer::WrittenText() const {
     if (textSeparator_ == decimalSeparator_) {
         return text_;
     }
-    const std::string typed = reading::EncodeUtf8(textSeparator_);
+    const reading::Utf8Character typedSeparator(textSeparator_);
+    const std::string_view typed = typedSeparator.View();
+    const reading::Utf8Character separator = Separator();
     std::string text;
     text.reserve(text_.size());
     for (std::size_t at = 0; at < text_.size();) {
         if (std::string_view(text_).substr(at).starts_with(typed)) {
-            text += separator_;
+            text += separator.View();
             at += typed.size();
         } else {
             text += text_[at++];
@@ -196,7 +196,7 @@ std::vector<std::string> ClickAnswer::RechenwegLines() const {
         return {};
     }
     if (IsCheck()) {
-        return CheckRechenweg(WrittenText(), decimalSeparator_, separator_);
+        return CheckRechenweg(WrittenText(), decimalSeparator_, Separator().View());
     }
     return words::RechenwegOf(core::ConvertText(WrittenText(), decimalSeparator_));
 }
@@ -249,7 +249,7 @@ std::string ClickAnswer::DecimalToCopy() const {
     if (!HasFraction()) {
         return {};
     }
-    return words::CompleteDecimal(fraction_, separator_, kLongestCopiedPeriod);
+    return words::CompleteDecimal(fraction_, Separator().View(), kLongestCopiedPeriod);
 }
 
 std::string InputHint(char32_t decimalSeparator) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/fraction.h"
+#include "reading/utf8.h"
 
 namespace answer {
 
@@ -73,12 +74,14 @@ class ClickAnswer {
     std::string DecimalToCopy() const;
 
   private:
-    ClickAnswer(std::string text, char32_t decimalSeparator, std::string separator,
-                char32_t textSeparator)
+    ClickAnswer(std::string text, char32_t decimalSeparator, char32_t textSeparator)
         : text_(std::move(text)),
           decimalSeparator_(decimalSeparator),
-          separator_(std::move(separator)),
           textSeparator_(textSeparator) {}
+
+    // The decimal separator as the steps, the verdict and the clipboard write it. Worked out
+    // where one of them is asked for, so that a plain click pays nothing for it.
+    reading::Utf8Character Separator() const { return reading::Utf8Character(decimalSeparator_); }
 
     // The text that the summary and the steps echo: written with the decimal separator.
     std::string WrittenText() const;
@@ -90,8 +93,6 @@ class ClickAnswer {
 
     std::string text_;
     char32_t decimalSeparator_;
-    // The decimal separator in UTF-8, as the steps, the verdict and the clipboard write it.
-    std::string separator_;
     // The separator the text is written with: the decimal separator or the also-separator.
     char32_t textSeparator_;
     // Only where a box opens: a click that opens none pays nothing for it.

@@ -51,7 +51,8 @@ Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator) {
 
 // The same road without keeping what the Rechenweg needs: every click takes it.
 FractionResult FractionOfText(std::string_view utf8Text, char32_t decimalSeparator) {
-    const std::string separator = reading::EncodeUtf8(decimalSeparator);
+    const reading::Utf8Character character(decimalSeparator);
+    const std::string_view separator = character.View();
     const std::optional<std::string> replaced =
         reading::WithPastedCharactersReplaced(utf8Text, separator);
     Decimal held;

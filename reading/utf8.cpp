@@ -5,26 +5,31 @@
 
 namespace reading {
 
-std::string EncodeUtf8(char32_t codePoint) {
-    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+Utf8Character::Utf8Character(char32_t codePoint) {
+    const auto put = [this](char32_t bits) { bytes_[size_++] = static_cast<char>(bits); };
     if (codePoint < 0x80) {
-        return {byte(codePoint)};
-    }
-    if (codePoint < 0x800) {
-        return {byte(0xC0 | (codePoint >> 6)), byte(0x80 | (codePoint & 0x3F))};
-    }
-    if (codePoint >= 0xD800 && codePoint <= 0xDFFF) {
+        put(codePoint);
+    } else if (codePoint < 0x800) {
+        put(0xC0 | (codePoint >> 6));
+        put(0x80 | (codePoint & 0x3F));
+    } else if (codePoint >= 0xD800 && codePoint <= 0xDFFF) {
         throw std::invalid_argument("surrogate code point is no character");
+    } else if (codePoint < 0x10000) {
+        put(0xE0 | (codePoint >> 12));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    } else if (codePoint <= 0x10FFFF) {
+        put(0xF0 | (codePoint >> 18));
+        put(0x80 | ((codePoint >> 12) & 0x3F));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    } else {
+        throw std::invalid_argument("code point beyond U+10FFFF");
     }
-    if (codePoint < 0x10000) {
-        return {byte(0xE0 | (codePoint >> 12)), byte(0x80 | ((codePoint >> 6) & 0x3F)),
-                byte(0x80 | (codePoint & 0x3F))};
-    }
-    if (codePoint <= 0x10FFFF) {
-        return {byte(0xF0 | (codePoint >> 18)), byte(0x80 | ((codePoint >> 12) & 0x3F)),
-                byte(0x80 | ((codePoint >> 6) & 0x3F)), byte(0x80 | (codePoint & 0x3F))};
-    }
-    throw std::invalid_argument("code point beyond U+10FFFF");
+}
+
+std::string EncodeUtf8(char32_t codePoint) {
+    return std::string(Utf8Character(codePoint).View());
 }
 
 DecodedCharacter DecodeFirstUtf8(std::string_view text) {

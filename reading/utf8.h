@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -8,8 +9,20 @@
 // UTF-8, encoded and decoded in this one place for every layer.
 namespace reading {
 
-// UTF-8 encoding of one Unicode scalar value; std::invalid_argument for surrogates and
-// values beyond U+10FFFF.
+// One Unicode scalar value in UTF-8, held in place: kept beside a text, it costs no string
+// of its own. std::invalid_argument for surrogates and values beyond U+10FFFF.
+class Utf8Character {
+  public:
+    explicit Utf8Character(char32_t codePoint);
+
+    std::string_view View() const { return {bytes_.data(), size_}; }
+
+  private:
+    std::array<char, 4> bytes_{};
+    std::size_t size_ = 0;
+};
+
+// UTF-8 encoding of one Unicode scalar value, as a string.
 std::string EncodeUtf8(char32_t codePoint);
 
 // The code point that begins text, and its length in bytes; length 0 for empty text and

@@ -34,15 +34,31 @@ void Convert(TForm1& form, const QString& text) {
 }
 
 // The verdict is a modal box, so it is grabbed from within its own loop, then closed.
-bool SaveCheck(TForm1& form, const QString& text, const char* path) {
-    QPixmap verdict;
-    QTimer::singleShot(0, [&verdict] {
+class VerdictGrabber : public QObject {
+  public:
+    VerdictGrabber() {
+        connect(&timer_, &QTimer::timeout, this, &VerdictGrabber::Grab);
+        timer_.start(0);
+    }
+    const QPixmap& Verdict() const { return verdict_; }
+
+  private:
+    void Grab() {
         if (QWidget* box = QApplication::activeModalWidget()) {
-            verdict = box->grab();
+            verdict_ = box->grab();
+            timer_.stop();
             box->close();
         }
-    });
+    }
+
+    QTimer timer_;
+    QPixmap verdict_;
+};
+
+bool SaveCheck(TForm1& form, const QString& text, const char* path) {
+    VerdictGrabber grabber;
     Convert(form, text);
+    const QPixmap& verdict = grabber.Verdict();
     if (verdict.isNull()) {
         std::fprintf(stderr, "the check showed no verdict\n");
         return false;
