@@ -46,11 +46,10 @@ std::string CheckCheckedText(std::string_view typed, char32_t separator) {
     try {
         checked = core::CheckText(typed, separator);
     } catch (const reading::Exception& error) {
-        // The quote is the pupil's text, which may itself hold the word.
-        std::string words = error.message();
-        const reading::QuotedPart quoted = error.quoted();
-        words.erase(quoted.offset, quoted.length);
-        if (error.message().empty() || words.find("Gleitkomma") != std::string::npos) {
+        // Only where the pupil's text lacks the word: a refusal may echo that text more than
+        // once, quoted and as the way to type it.
+        if (error.message().empty() || (typed.find("Gleitkomma") == std::string_view::npos &&
+                                        error.message().find("Gleitkomma") != std::string::npos)) {
             return "a check's refusal speaks of floating point: " + error.message();
         }
         return {};
