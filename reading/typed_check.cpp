@@ -2,16 +2,10 @@
 
 #include <string>
 
+#include "reading/without_blanks.h"
+
 namespace reading {
 namespace {
-
-std::string_view WithoutBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string_view SideName(Side side) {
     return side == Side::kTask ? "Die Aufgabe " : "Deine Antwort ";
@@ -38,8 +32,8 @@ TypedCheck ReadCheck(std::string_view utf8Text, std::string_view separator) {
             "'", utf8Text,
             "': Zum Prüfen steht genau ein Gleichheitszeichen zwischen Aufgabe und Antwort");
     }
-    const std::string_view task = WithoutBlanks(utf8Text.substr(0, equals));
-    const std::string_view answer = WithoutBlanks(utf8Text.substr(equals + 1));
+    const std::string_view task = WithoutBlanksAround(utf8Text.substr(0, equals));
+    const std::string_view answer = WithoutBlanksAround(utf8Text.substr(equals + 1));
     if (task.empty()) {
         throw EConvertError::Quoting("'", utf8Text,
                                      "': Vor dem Gleichheitszeichen fehlt die Aufgabe");
