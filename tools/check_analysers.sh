@@ -11,27 +11,77 @@ build=${1:-build/release}
 sources() {
     tools/list_sources.sh cpp | grep -zv 'text_conversion_fuzzer\.cpp$' | grep -zv '^ui/browser/'
 }
-in_parallel() { xargs -0 -P "$(nproc)" -n 4 "$@"; }
 
-sources | in_parallel clang-tidy -p "$build" --quiet 2>&1 |
-    # It counts the warnings it left unshown in Qt's and the system's headers.
-    sed '/^[0-9]* warnings\? generated\.$/d'
+# The files whose compile command reads Qt's headers, one a line; a file without them cannot
+# include Qt.
+python3 - "$build/compile_commands.json" "$PWD" >"$build/analysed_with_qt.txt" <<'EOF'
+import json, os, re, sys
+root = sys.argv[2]
+for entry in json.load(open(sys.argv[1])):
+    command = entry.get("command") or " ".join(entry["arguments"])
+    if re.search(r"(-I|-isystem)\s*\S*/qt6(/|\s)", command):
+        print(os.path.relpath(entry["file"], root))
+EOF
+reads_qt() { grep -qxF "$1" "$build/analysed_with_qt.txt"; }
 
 # clazy at levels 0 and 1; level 2 mostly questions choices made on purpose (exceptions
 # that copy, Qt Test classes without a parent, GoogleTest's PrintTo signature). Left out:
 # qstring-ref, whose advice (midRef and the like) is for Qt 5, and in the tests and
 # benchmarks, non-pod-global-static, because GoogleTest and Google Benchmark register each
-# case through a static object. A finding is a warning or an error, depending on the
-# build's flags; either way it fails.
-clazy() {
-    local findings
-    findings=$(in_parallel clazy-standalone -p "$build" -checks="$1" 2>&1 |
-        # Debian's clazy 1.11 traces some expressions it visits; that is no finding.
-        sed '/^Patching [A-Za-z]*$/d') || true
-    if [ -n "$findings" ]; then
-        echo "$findings"
-        return 1
+# case through a static object. A file without Qt gets the checks that look at plain C++
+# alone: the others look for Qt's classes, macros and functions, which it cannot name.
+qt_checks=level0,level1,no-qstring-ref
+plain_checks=non-pod-global-static,range-loop-reference,rule-of-two-soft,skipped-base-method,qt-macros,qhash-namespace
+clazy_checks_for() {
+    local checks=$plain_checks
+    if reads_qt "$1"; then
+        checks=$qt_checks
     fi
+    case $1 in
+        tests/* | bench/*)
+            if [ "$checks" = "$plain_checks" ]; then
+                checks=${checks/non-pod-global-static,/}
+            else
+                checks+=,no-non-pod-global-static
+            fi
+            ;;
+    esac
+    echo "$checks"
 }
-sources | grep -zEv '^(tests|bench)/' | clazy level0,level1,no-qstring-ref
-sources | grep -zE '^(tests|bench)/' | clazy level0,level1,no-qstring-ref,no-non-pod-global-static
+
+# One job a line: the analyser and the file. clang-tidy of the tests comes first, as their
+# GoogleTest tables keep its static analyser busiest, so that no core waits at the end for
+# one long file.
+jobs=$build/analyser_jobs
+: >"$jobs"
+while IFS= read -r -d '' file; do
+    case $file in tests/*) echo "clang-tidy $file" ;; esac
+done < <(sources) >>"$jobs"
+while IFS= read -r -d '' file; do
+    case $file in tests/*) ;; *) echo "clang-tidy $file" ;; esac
+done < <(sources) >>"$jobs"
+while IFS= read -r -d '' file; do
+    echo "clazy:$(clazy_checks_for "$file") $file"
+done < <(sources) >>"$jobs"
+
+# Each job prints its findings at once, so that two files' never mix; any finding fails.
+analyse() {
+    local analyser=$1 file=$2 findings status=0
+    if [ "$analyser" = clang-tidy ]; then
+        findings=$(clang-tidy -p "$build" --quiet "$file" 2>&1) || status=$?
+        # It counts the warnings it left unshown in Qt's and the system's headers.
+        findings=$(sed '/^[0-9]* warnings\? generated\.$/d' <<<"$findings")
+    else
+        # A finding is a warning or an error, depending on the build's flags.
+        findings=$(clazy-standalone -p "$build" -checks="${analyser#clazy:}" "$file" 2>&1) || status=$?
+        # Debian's clazy 1.11 traces some expressions it visits; that is no finding.
+        findings=$(sed '/^Patching [A-Za-z]*$/d' <<<"$findings")
+        [ -z "$findings" ] || status=1
+    fi
+    [ -z "$findings" ] || printf '%s\n' "$findings"
+    return "$status"
+}
+export -f analyse
+export build
+# xargs goes on past a failed job, so that every finding is shown, and fails at the end.
+xargs -a "$jobs" -L 1 -P "$(nproc)" bash -c 'analyse "$0" "$1"'
