@@ -12,6 +12,7 @@ A page is opened until it has loaded, or until it is "interactive": parsed, with
 and what they load maybe still on their way.
 """
 
+import atexit
 import json
 import os
 import re
@@ -289,10 +290,21 @@ class Firefox(OverWebSocket, WebDriverInput, Browser):
     """Debian's firefox-esr, headless, through WebDriver BiDi."""
 
     name = "firefox"
+    # A profile that Firefox has set up once, without a page, copied for each browser: in an
+    # empty one, Firefox spends about a second more on every start setting it up.
+    set_up_profile = None
 
     def __init__(self, language="de-DE", extra_prefs=None):
         self.language = language
+        if Firefox.set_up_profile is None:
+            Firefox.set_up_profile = ""  # the one start that sets it up begins empty
+            Firefox.set_up_profile = Firefox().keep_profile()
+            atexit.register(shutil.rmtree, Firefox.set_up_profile, ignore_errors=True)
         self.profile = tempfile.mkdtemp(prefix="page-test-firefox-")
+        if Firefox.set_up_profile:
+            shutil.copytree(Firefox.set_up_profile, self.profile, dirs_exist_ok=True,
+                            ignore=shutil.ignore_patterns("lock", ".parentlock"))
+        # Every browser's own preferences, over any that the copied profile holds.
         with open(os.path.join(self.profile, "user.js"), "w") as prefs:
             for name, value in {
                     "intl.accept_languages": language,
@@ -356,6 +368,15 @@ class Firefox(OverWebSocket, WebDriverInput, Browser):
 
     def perform(self, actions):
         self.send("input.performActions", context=self.context, actions=actions)
+
+    def keep_profile(self):
+        """Closes the browser, once it has written its profile, and gives the profile, which
+        the caller then owns."""
+        profile, self.profile = self.profile, None
+        self.send("browser.close")
+        self.process.wait(30)
+        self.close()
+        return profile
 
     def close(self):
         if getattr(self, "socket", None) is not None:
