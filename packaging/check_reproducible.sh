@@ -7,6 +7,9 @@ set -euo pipefail
 source=$1 work=$2
 rm -rf "$work"
 mkdir -p "$work"
+# Both builds compile everything themselves: from a compiler cache, the second would be
+# the first's objects again.
+export CCACHE_DISABLE=1
 
 build_package() {
     local folder=$work/$1

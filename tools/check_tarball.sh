@@ -17,6 +17,9 @@ chmod +x "$work/no-git/git"
 export PATH=$work/no-git:$PATH
 
 cd "$source"
+# Where the test command's compiler cache is on, the unpacked source shares its objects
+# with the checkout's optimised build.
+export CCACHE_BASEDIR=$source
 tools/check_format.sh
 cmake --preset core >/dev/null
 cmake --build --preset core >/dev/null

@@ -21,6 +21,7 @@ package=(
 )
 test=(
     libgtest-dev libbenchmark-dev                   # unit tests and benchmarks
+    ccache                                          # the compiler cache its builds share
     clang libclang-rt-dev clang-format              # fuzzing, format check,
     clang-tidy clazy                                # analysers
     desktop-file-utils appstream lintian devscripts # the package's checks, hardening-check

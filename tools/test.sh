@@ -5,15 +5,24 @@
 # program as tools/run.sh builds it, checks the source tarball, builds the Windows program
 # and tests it under Wine, and builds the page for the browser and tests it in Chromium,
 # Firefox ESR and WebKitGTK.
-# docs/testing.md says what each stage needs and takes.
+# docs/testing.md says what each stage needs and takes, and how the compiler cache is used.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-deps.sh run package test windows browser
 jobs=$(nproc)
 
+# Every build goes through ccache, in the user's cache folder (~/.cache/ccache), so that
+# the builds of a run share what they compile alike, and a later run, in this clone or
+# another, reuses it. Paths inside the checkout are hashed relative to it; builds that carry
+# them in their objects (debug information) are hashed with their folder as well.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR=$PWD
+ccache --zero-stats >/dev/null
+
 # Each stage's heading says how long the run has taken so far.
 stage() {
+    stop_if_a_stage_beside_failed
     printf '== %s (at %d min %02d s)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60))
 }
 
@@ -24,21 +33,82 @@ run_suite() {
     ctest --preset "$1" -j "$jobs"
 }
 
+# A stage that only computes, with nothing to wait for, runs beside the others at the
+# lowest priority, so that it takes the cores they leave idle while they wait for browsers,
+# Wine or a display. Its output is kept in build/logs and shown under its own heading when
+# the run has come to it; a failure stops the run at the next heading, naming the stage.
+mkdir -p build/logs
+beside=()
+start_beside() {
+    local name=$1
+    shift
+    rm -f "build/logs/$name.status"
+    (
+        status=0
+        nice -n 19 "$@" >"build/logs/$name.log" 2>&1 || status=$?
+        echo "$status" >"build/logs/$name.status"
+        exit "$status"
+    ) &
+    beside+=("$name")
+    printf '== %s: begun beside the stages below (at %d min %02d s)\n' "$name" \
+        $((SECONDS / 60)) $((SECONDS % 60))
+}
+show_beside() {
+    local name=$1
+    printf '== %s (ended by %d min %02d s)\n' "$name" $((SECONDS / 60)) $((SECONDS % 60))
+    cat "build/logs/$name.log"
+}
+stop_if_a_stage_beside_failed() {
+    local name
+    for name in "${beside[@]}"; do
+        if [ -f "build/logs/$name.status" ] && [ "$(cat "build/logs/$name.status")" != 0 ]; then
+            show_beside "$name"
+            echo "== failed: $name" >&2
+            exit 1
+        fi
+    done
+}
+finish_beside() {
+    local name=$1
+    while [ ! -f "build/logs/$name.status" ]; do
+        sleep 1
+    done
+    stop_if_a_stage_beside_failed
+    show_beside "$name"
+}
+# A run that stops early stops what it began beside, with all that that started.
+stop_tree() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        stop_tree "$child"
+    done
+    kill "$1" 2>/dev/null || true
+}
+trap 'for pid in $(jobs -p); do stop_tree "$pid"; done' EXIT
+
 stage "checking that the sources follow .clang-format"
 tools/check_format.sh
 
 stage "checking that each layer includes only the layers below it (layers.txt)"
 tools/check_layers.py
 
+# The analysers read the optimised build's compile commands and the headers it generates.
+stage "release: the optimised build"
+cmake --preset release
+cmake --build --preset release
+start_beside "clang-tidy and clazy over the sources, as build/release compiles them" \
+    tools/check_analysers.sh build/release
+
 stage "fuzzing the text conversion for a minute"
 tools/fuzz.sh 58  # libFuzzer overshoots by a second or so
 
-run_suite release
-stage "clang-tidy and clazy over the sources, as build/release compiles them"
-tools/check_analysers.sh build/release
+stage "release: every test"
+ctest --preset release -j "$jobs"
 
+# Warnings stop this build too, as they stop the others: the objects are the same bytes,
+# and the compiler cache serves the optimised build's to it.
 stage "the program as tools/run.sh builds it, installed into a staging folder"
-cmake --preset app >/dev/null
+cmake --preset app -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset app
 packaging/check_install.sh build/app
 
@@ -52,4 +122,9 @@ tools/windows/test.sh
 
 stage "the page for the browser, built and tested under node and in three engines"
 tools/browser/test.sh
+
+finish_beside "clang-tidy and clazy over the sources, as build/release compiles them"
+
+stage "the compiler cache"
+ccache --show-stats
 stage "done"
