@@ -35,13 +35,13 @@ run_suite() {
 
 # A stage that only computes, with nothing to wait for, runs beside the others at the
 # lowest priority, so that it takes the cores they leave idle while they wait for browsers,
-# Wine or a display. Its output is kept in build/logs and shown under its own heading when
-# the run has come to it; a failure stops the run at the next heading, naming the stage.
+# Wine or a display. Its output is kept in build/logs/NAME.log and shown under its heading
+# when the run has come to it; a failure stops the run at the next heading, naming it.
 mkdir -p build/logs
-beside=()
+declare -A beside_heading=() beside_pid=()
 start_beside() {
-    local name=$1
-    shift
+    local name=$1 heading=$2
+    shift 2
     rm -f "build/logs/$name.status"
     (
         status=0
@@ -49,32 +49,36 @@ start_beside() {
         echo "$status" >"build/logs/$name.status"
         exit "$status"
     ) &
-    beside+=("$name")
-    printf '== %s: begun beside the stages below (at %d min %02d s)\n' "$name" \
+    beside_pid[$name]=$!
+    beside_heading[$name]=$heading
+    printf '== %s: begun beside the stages below (at %d min %02d s)\n' "$heading" \
         $((SECONDS / 60)) $((SECONDS % 60))
 }
 show_beside() {
     local name=$1
-    printf '== %s (ended by %d min %02d s)\n' "$name" $((SECONDS / 60)) $((SECONDS % 60))
+    printf '== %s (ended by %d min %02d s)\n' "${beside_heading[$name]}" $((SECONDS / 60)) \
+        $((SECONDS % 60))
     cat "build/logs/$name.log"
 }
 stop_if_a_stage_beside_failed() {
     local name
-    for name in "${beside[@]}"; do
+    for name in "${!beside_pid[@]}"; do
         if [ -f "build/logs/$name.status" ] && [ "$(cat "build/logs/$name.status")" != 0 ]; then
             show_beside "$name"
-            echo "== failed: $name" >&2
+            echo "== failed: ${beside_heading[$name]}" >&2
             exit 1
         fi
     done
 }
 finish_beside() {
-    local name=$1
-    while [ ! -f "build/logs/$name.status" ]; do
-        sleep 1
-    done
-    stop_if_a_stage_beside_failed
+    local name=$1 status=0
+    wait "${beside_pid[$name]}" || status=$?
     show_beside "$name"
+    if [ "$status" -ne 0 ]; then
+        echo "== failed: ${beside_heading[$name]}" >&2
+        exit 1
+    fi
+    unset "beside_pid[$name]"
 }
 # A run that stops early stops what it began beside, with all that that started.
 stop_tree() {
@@ -96,7 +100,7 @@ tools/check_layers.py
 stage "release: the optimised build"
 cmake --preset release
 cmake --build --preset release
-start_beside "clang-tidy and clazy over the sources, as build/release compiles them" \
+start_beside analysers "clang-tidy and clazy over the sources, as build/release compiles them" \
     tools/check_analysers.sh build/release
 
 stage "fuzzing the text conversion for a minute"
@@ -123,7 +127,7 @@ tools/windows/test.sh
 stage "the page for the browser, built and tested under node and in three engines"
 tools/browser/test.sh
 
-finish_beside "clang-tidy and clazy over the sources, as build/release compiles them"
+finish_beside analysers
 
 stage "the compiler cache"
 ccache --show-stats
