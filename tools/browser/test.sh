@@ -6,4 +6,5 @@ cd "$(dirname "$0")/../.."
 
 tools/browser/build.sh
 echo "== testing the page: the unit tests under node, the page in three engines"
-ctest --preset browser -j "$(nproc)"
+# One more at a time than there are cores: the engines spend much of their time waiting.
+ctest --preset browser -j "$(($(nproc) + 1))"
