@@ -14,8 +14,9 @@ jobs=$(nproc)
 
 # Every build goes through ccache, in the user's cache folder (~/.cache/ccache), so that
 # the builds of a run share what they compile alike, and a later run, in this clone or
-# another, reuses it. Paths inside the checkout are hashed relative to it; builds that carry
-# them in their objects (debug information) are hashed with their folder as well.
+# another, reuses it. Paths inside the checkout are taken relative to it; the builds with
+# debug information keep them as they are (their build presets say so), and share objects
+# within their own folder alone.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR=$PWD
 ccache --zero-stats >/dev/null
