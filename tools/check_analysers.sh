@@ -53,16 +53,17 @@ clazy_checks_for() {
 # GoogleTest tables keep its static analyser busiest, so that no core waits at the end for
 # one long file.
 jobs=$build/analyser_jobs
-: >"$jobs"
-while IFS= read -r -d '' file; do
-    case $file in tests/*) echo "clang-tidy $file" ;; esac
-done < <(sources) >>"$jobs"
-while IFS= read -r -d '' file; do
-    case $file in tests/*) ;; *) echo "clang-tidy $file" ;; esac
-done < <(sources) >>"$jobs"
-while IFS= read -r -d '' file; do
-    echo "clazy:$(clazy_checks_for "$file") $file"
-done < <(sources) >>"$jobs"
+{
+    while IFS= read -r -d '' file; do
+        case $file in tests/*) echo "clang-tidy $file" ;; esac
+    done < <(sources)
+    while IFS= read -r -d '' file; do
+        case $file in tests/*) ;; *) echo "clang-tidy $file" ;; esac
+    done < <(sources)
+    while IFS= read -r -d '' file; do
+        echo "clazy:$(clazy_checks_for "$file") $file"
+    done < <(sources)
+} >"$jobs"
 
 # Each job prints its findings at once, so that two files' never mix; any finding fails.
 analyse() {
@@ -84,4 +85,5 @@ analyse() {
 export -f analyse
 export build
 # xargs goes on past a failed job, so that every finding is shown, and fails at the end.
+# shellcheck disable=SC2016 # the job's words are expanded by the shell that xargs starts
 xargs -a "$jobs" -L 1 -P "$(nproc)" bash -c 'analyse "$0" "$1"'

@@ -89,7 +89,13 @@ stop_tree() {
     done
     kill "$1" 2>/dev/null || true
 }
-trap 'for pid in $(jobs -p); do stop_tree "$pid"; done' EXIT
+stop_all_beside() {
+    local pid
+    for pid in $(jobs -p); do
+        stop_tree "$pid"
+    done
+}
+trap stop_all_beside EXIT
 
 stage "checking that the sources follow .clang-format"
 tools/check_format.sh
