@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The full test command: installs what is missing, checks the format, fuzzes the text
-# conversion for a minute, builds and runs every test optimised and then under
-# AddressSanitizer and UndefinedBehaviorSanitizer, runs the analysers, installs the
-# program as tools/run.sh builds it, checks the source tarball, builds the Windows program
-# and tests it under Wine, and builds the page for the browser and tests it in Chromium,
-# Firefox ESR and WebKitGTK.
+# The full test command: installs what is missing, checks the format, builds the optimised
+# build and runs the analysers over it beside the stages that follow, fuzzes the text
+# conversion for a minute, runs every test of the optimised build, installs the program as
+# tools/run.sh builds it, checks the source tarball, runs every test under
+# AddressSanitizer and UndefinedBehaviorSanitizer, builds the Windows program and tests it
+# under Wine, and builds the page for the browser and tests it in Chromium, Firefox ESR and
+# WebKitGTK.
 # docs/testing.md says what each stage needs and takes, and how the compiler cache is used.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,19 +38,19 @@ run_suite() {
 # A stage that only computes, with nothing to wait for, runs beside the others at the
 # lowest priority, so that it takes the cores they leave idle while they wait for browsers,
 # Wine or a display. Its output is kept in build/logs/NAME.log and shown under its heading
-# when the run has come to it; a failure stops the run at the next heading, naming it.
+# when the run has come to it; a failure stops the run at the next heading, naming it. It
+# runs in a process group of its own, so that a run that stops early stops all it started.
 mkdir -p build/logs
 declare -A beside_heading=() beside_pid=()
 start_beside() {
     local name=$1 heading=$2
     shift 2
     rm -f "build/logs/$name.status"
-    (
-        status=0
-        nice -n 19 "$@" >"build/logs/$name.log" 2>&1 || status=$?
-        echo "$status" >"build/logs/$name.status"
-        exit "$status"
-    ) &
+    # shellcheck disable=SC2016 # expanded by the shell that setsid starts
+    setsid bash -c 'status=0
+        nice -n 19 "${@:2}" >"$1.log" 2>&1 || status=$?
+        echo "$status" >"$1.status.new" && mv "$1.status.new" "$1.status"
+        exit "$status"' _ "build/logs/$name" "$@" &
     beside_pid[$name]=$!
     beside_heading[$name]=$heading
     printf '== %s: begun beside the stages below (at %d min %02d s)\n' "$heading" \
@@ -74,25 +75,17 @@ stop_if_a_stage_beside_failed() {
 finish_beside() {
     local name=$1 status=0
     wait "${beside_pid[$name]}" || status=$?
+    unset "beside_pid[$name]"
     show_beside "$name"
     if [ "$status" -ne 0 ]; then
         echo "== failed: ${beside_heading[$name]}" >&2
         exit 1
     fi
-    unset "beside_pid[$name]"
-}
-# A run that stops early stops what it began beside, with all that that started.
-stop_tree() {
-    local child
-    for child in $(pgrep -P "$1"); do
-        stop_tree "$child"
-    done
-    kill "$1" 2>/dev/null || true
 }
 stop_all_beside() {
     local pid
-    for pid in $(jobs -p); do
-        stop_tree "$pid"
+    for pid in "${beside_pid[@]}"; do
+        kill -- "-$pid" 2>/dev/null || true
     done
 }
 trap stop_all_beside EXIT
@@ -116,12 +109,13 @@ tools/fuzz.sh 58  # libFuzzer overshoots by a second or so
 stage "release: every test"
 ctest --preset release -j "$jobs"
 
-# Warnings stop this build too, as they stop the others: the objects are the same bytes,
-# and the compiler cache serves the optimised build's to it.
+# Built as the app preset builds it, in a folder of its own with warnings as errors, as
+# every build here: the objects are the same bytes, and the compiler cache serves the
+# optimised build's to it.
 stage "the program as tools/run.sh builds it, installed into a staging folder"
-cmake --preset app -DDEZIMALBRUCH_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build --preset app
-packaging/check_install.sh build/app
+cmake --preset installed >/dev/null
+cmake --build --preset installed
+packaging/check_install.sh build/installed
 
 stage "the source tarball, built and tested without git"
 tools/check_tarball.sh
