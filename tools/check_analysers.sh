@@ -12,17 +12,24 @@ sources() {
     tools/list_sources.sh cpp | grep -zv 'text_conversion_fuzzer\.cpp$' | grep -zv '^ui/browser/'
 }
 
-# The files whose compile command reads Qt's headers, one a line; a file without them cannot
-# include Qt.
+sources >"$build/analysed_sources"
+
+# The files compiled against Qt (its targets define QT_CORE_LIB), one a line; a file without
+# Qt's headers cannot include Qt. The window's own form is one, or the list is wrong.
 python3 - "$build/compile_commands.json" "$PWD" >"$build/analysed_with_qt.txt" <<'EOF'
-import json, os, re, sys
-root = sys.argv[2]
+import json, os, sys
+root = os.path.realpath(sys.argv[2])
 for entry in json.load(open(sys.argv[1])):
     command = entry.get("command") or " ".join(entry["arguments"])
-    if re.search(r"(-I|-isystem)\s*\S*/qt6(/|\s)", command):
-        print(os.path.relpath(entry["file"], root))
+    if "-DQT_CORE_LIB" in command.split():
+        path = os.path.join(entry["directory"], entry["file"])
+        print(os.path.relpath(os.path.realpath(path), root))
 EOF
 reads_qt() { grep -qxF "$1" "$build/analysed_with_qt.txt"; }
+if ! reads_qt ui/tform1.cpp; then
+    echo "$0: $build/compile_commands.json names no file compiled against Qt" >&2
+    exit 1
+fi
 
 # clazy at levels 0 and 1; level 2 mostly questions choices made on purpose (exceptions
 # that copy, Qt Test classes without a parent, GoogleTest's PrintTo signature). Left out:
@@ -56,13 +63,13 @@ jobs=$build/analyser_jobs
 {
     while IFS= read -r -d '' file; do
         case $file in tests/*) echo "clang-tidy $file" ;; esac
-    done < <(sources)
+    done <"$build/analysed_sources"
     while IFS= read -r -d '' file; do
         case $file in tests/*) ;; *) echo "clang-tidy $file" ;; esac
-    done < <(sources)
+    done <"$build/analysed_sources"
     while IFS= read -r -d '' file; do
         echo "clazy:$(clazy_checks_for "$file") $file"
-    done < <(sources)
+    done <"$build/analysed_sources"
 } >"$jobs"
 
 # Each job prints its findings at once, so that two files' never mix; any finding fails.
