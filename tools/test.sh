@@ -39,19 +39,25 @@ run_suite() {
 # lowest priority, so that it takes the cores they leave idle while they wait for browsers,
 # Wine or a display. Its output is kept in build/logs/NAME.log and shown under its heading
 # when the run has come to it; a failure stops the run at the next heading, naming it. It
-# runs in a process group of its own, so that a run that stops early stops all it started.
+# runs in a process group of its own (job control, on while it starts), so that a run that
+# stops early stops all it started; not in a session of its own, whose scheduling group
+# would get an equal share of the cores whatever its priority.
 mkdir -p build/logs
 declare -A beside_heading=() beside_pid=()
 start_beside() {
     local name=$1 heading=$2
     shift 2
     rm -f "build/logs/$name.status"
-    # shellcheck disable=SC2016 # expanded by the shell that setsid starts
-    setsid bash -c 'status=0
-        nice -n 19 "${@:2}" >"$1.log" 2>&1 || status=$?
-        echo "$status" >"$1.status.new" && mv "$1.status.new" "$1.status"
-        exit "$status"' _ "build/logs/$name" "$@" &
+    set -m
+    (
+        status=0
+        nice -n 19 "$@" >"build/logs/$name.log" 2>&1 || status=$?
+        echo "$status" >"build/logs/$name.status.new"
+        mv "build/logs/$name.status.new" "build/logs/$name.status"
+        exit "$status"
+    ) &
     beside_pid[$name]=$!
+    set +m
     beside_heading[$name]=$heading
     printf '== %s: begun beside the stages below (at %d min %02d s)\n' "$heading" \
         $((SECONDS / 60)) $((SECONDS % 60))
