@@ -37,36 +37,31 @@ fi
 # benchmarks, non-pod-global-static, because GoogleTest and Google Benchmark register each
 # case through a static object. A file without Qt gets the checks that look at plain C++
 # alone: the others look for Qt's classes, macros and functions, which it cannot name.
-qt_checks=level0,level1,no-qstring-ref
-plain_checks=non-pod-global-static,range-loop-reference,rule-of-two-soft,skipped-base-method,qt-macros,qhash-namespace
 clazy_checks_for() {
-    local checks=$plain_checks
+    local registers_cases=no
+    case $1 in tests/* | bench/*) registers_cases=yes ;; esac
     if reads_qt "$1"; then
-        checks=$qt_checks
+        printf level0,level1,no-qstring-ref
+        [ "$registers_cases" = no ] || printf ,no-non-pod-global-static
+    else
+        printf range-loop-reference,rule-of-two-soft,skipped-base-method,qt-macros,qhash-namespace
+        [ "$registers_cases" = yes ] || printf ,non-pod-global-static
     fi
-    case $1 in
-        tests/* | bench/*)
-            if [ "$checks" = "$plain_checks" ]; then
-                checks=${checks/non-pod-global-static,/}
-            else
-                checks+=,no-non-pod-global-static
-            fi
-            ;;
-    esac
-    echo "$checks"
+    echo
 }
 
 # One job a line: the analyser and the file. clang-tidy of the tests comes first, as their
 # GoogleTest tables keep its static analyser busiest, so that no core waits at the end for
 # one long file.
+tests_first() {
+    grep -z '^tests/' "$build/analysed_sources" || true
+    grep -zv '^tests/' "$build/analysed_sources" || true
+}
 jobs=$build/analyser_jobs
 {
     while IFS= read -r -d '' file; do
-        case $file in tests/*) echo "clang-tidy $file" ;; esac
-    done <"$build/analysed_sources"
-    while IFS= read -r -d '' file; do
-        case $file in tests/*) ;; *) echo "clang-tidy $file" ;; esac
-    done <"$build/analysed_sources"
+        echo "clang-tidy $file"
+    done < <(tests_first)
     while IFS= read -r -d '' file; do
         echo "clazy:$(clazy_checks_for "$file") $file"
     done <"$build/analysed_sources"
