@@ -105,7 +105,8 @@ std::vector<std::string> CheckRechenweg(const std::string& text, char32_t decima
                                         std::string_view separator) {
     const core::CheckedText checked = core::CheckText(text, decimalSeparator);
     const std::optional<core::Conversion> task = TaskConversion(checked, decimalSeparator);
-    return words::CheckRechenwegOf(task ? &*task : nullptr, checked, separator);
+    return words::WrittenLines(
+        words::CheckRechenwegOf(task ? &*task : nullptr, checked, separator));
 }
 
 }  // namespace
@@ -198,7 +199,8 @@ std::vector<std::string> ClickAnswer::RechenwegLines() const {
     if (IsCheck()) {
         return CheckRechenweg(WrittenText(), decimalSeparator_, Separator().View());
     }
-    return words::RechenwegOf(core::ConvertText(WrittenText(), decimalSeparator_));
+    return words::WrittenLines(
+        words::RechenwegOf(core::ConvertText(WrittenText(), decimalSeparator_)));
 }
 
 std::string ClickAnswer::RechenwegText() const {

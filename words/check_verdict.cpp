@@ -1,6 +1,7 @@
 #include "words/check_verdict.h"
 
-#include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "core/decimal_expansion.h"
 #include "words/echoed_text.h"
@@ -85,57 +86,67 @@ std::string PercentLine(const core::CheckedText& checked, std::string_view separ
                    perMille ? "/1000 = " : "/100 = ", WrittenFraction(check.task), "."});
 }
 
-// A word of the Rechenweg's step where the pupil's way parts from the task's: the step the
-// slip skips or changes. Empty where the slip is in the result itself.
-std::string_view PartingStep(const core::Check& check) {
+// The step where the pupil's way parts from the task's: the step the slip skips or changes.
+// None where the slip is in the result itself.
+std::optional<Step> PartingStep(const core::Check& check) {
     const bool inTask = check.slipSide == reading::Side::kTask;
+    // A percentage is written in the result's last step, which gives it.
+    const bool answerInPercent = check.answerForm == Form::kPercentage;
     switch (check.slip) {
         case Slip::kPreperiodForgotten:
-            return inTask ? "Periode direkt hinter dem Komma" : "gab es schon";
+            return inTask ? Step::kShiftToPeriod : Step::kDivision;
         case Slip::kPeriodIgnored:
-            return "x = ";
+            return Step::kX;
         case Slip::kPeriodLeftOut:
-            return "gab es schon";
+            return Step::kDivision;
         case Slip::kWrongNines:
-            return "Kurzform";
+            return Step::kShortRule;
         case Slip::kPowerOfTen:
-            return "Nachkommastelle";
+            return answerInPercent ? Step::kResult : Step::kDenominator;
         case Slip::kPercentNotDivided:
         case Slip::kPerMilleNotDivided:
-            return inTask ? "heißt" : "";
+            if (inTask) {
+                return Step::kPercent;
+            }
+            return answerInPercent ? std::optional(Step::kResult) : std::nullopt;
         default:
-            return "";
+            return std::nullopt;
     }
+}
+
+// "Ergebnis: 1/3" goes on to the form the pupil was asked for: "Ergebnis: 1/3 = 0,(3)".
+void EndInTheAnswersForm(Document& steps, const core::Check& check, std::string_view separator) {
+    const bool decimal = check.answerForm == Form::kDecimal;
+    const bool percentage =
+        check.answerForm == Form::kPercentage || check.answerForm == Form::kPerMille;
+    const auto outcome = EndOfStep(steps, Step::kOutcome);
+    if (check.taskForm == check.answerForm || (!decimal && !percentage) || outcome == steps.end()) {
+        return;
+    }
+    outcome->text += " = ";
+    outcome->text += WrittenIn(check.answerForm, check.task, separator);
 }
 
 }  // namespace
 
-std::vector<std::string> CheckRechenwegOf(const core::Conversion* task,
-                                          const core::CheckedText& checked,
-                                          std::string_view separator) {
-    std::vector<std::string> lines;
+Document CheckRechenwegOf(const core::Conversion* task, const core::CheckedText& checked,
+                          std::string_view separator) {
+    Document steps;
     if (task != nullptr) {
-        lines = RechenwegOf(*task);
+        steps = RechenwegOf(*task);
     } else {
-        AppendResultLines(lines, Task(checked), false, checked.check.task, separator);
+        AppendResultLines(steps, Task(checked), false, checked.check.task, separator);
     }
-    const std::vector<std::string> verdict = VerdictLines(checked, separator);
-    const std::string slip = SlipLine(checked, separator);
-    lines.push_back(AnswerLine(checked, separator));
-    if (checked.check.verdict == core::Verdict::kRight) {
-        lines.push_back(verdict.front());
-        return FittedLines(lines);
+    EndInTheAnswersForm(steps, checked.check, separator);
+    if (const std::string slip = SlipLine(checked, separator); !slip.empty()) {
+        const std::optional<Step> step = PartingStep(checked.check);
+        const auto parting = step ? EndOfStep(steps, *step) : steps.end();
+        steps.insert(parting == steps.end() ? parting : std::next(parting), {Step::kMistake, slip});
     }
-    if (slip.empty()) {
-        return FittedLines(lines);
-    }
-    const std::string_view step = PartingStep(checked.check);
-    const auto parting =
-        step.empty() ? lines.end()
-                     : std::find_if(lines.begin(), lines.end(), [step](const std::string& line) {
-                           return line.find(step) != std::string::npos;
-                       });
-    lines.insert(parting == lines.end() ? lines.end() : parting + 1, slip);
+    Document lines{{Step::kAnswer, AnswerLine(checked, separator)}};
+    lines.insert(lines.end(), std::make_move_iterator(steps.begin()),
+                 std::make_move_iterator(steps.end()));
+    lines.push_back({Step::kVerdict, VerdictLines(checked, separator).front()});
     return FittedLines(lines);
 }
 

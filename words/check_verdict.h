@@ -6,6 +6,7 @@
 
 #include "core/check.h"
 #include "core/text_conversion.h"
+#include "words/document.h"
 
 namespace words {
 
@@ -18,13 +19,12 @@ std::vector<std::string> VerdictLines(const core::CheckedText& checked, std::str
 // The pupil's answer with its own value written out: "Deine Antwort: 16/99 = 0,(16)."
 std::string AnswerLine(const core::CheckedText& checked, std::string_view separator);
 
-// The Rechenweg of a check: the task's own (its conversion's, where there is one; else only
-// its result), then the
-// pupil's answer with its value and the verdict; a named mistake stands right after the step
+// The Rechenweg of a check: the pupil's answer with its value, then the task's own steps
+// (its conversion's, where there is one; else only its result), ending in the form the pupil
+// was asked for, and the verdict's first line. A named mistake stands right after the step
 // where the pupil's way parts from the task's.
-std::vector<std::string> CheckRechenwegOf(const core::Conversion* task,
-                                          const core::CheckedText& checked,
-                                          std::string_view separator);
+Document CheckRechenwegOf(const core::Conversion* task, const core::CheckedText& checked,
+                          std::string_view separator);
 
 // The named mistake alone, empty where none explains the answer or the answer is right.
 std::string SlipLine(const core::CheckedText& checked, std::string_view separator);

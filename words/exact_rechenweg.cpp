@@ -35,7 +35,7 @@ struct Unreduced {
 };
 
 // The conversion reduced the same value, so the ggT is the quotient of the denominators.
-void AppendReducingOf(std::vector<std::string>& lines, const Unreduced& unreduced,
+void AppendReducingOf(Document& lines, const Unreduced& unreduced,
                       const core::FractionResult& fraction) {
     const std::string divisor = reading::ExactQuotient(
         unreduced.denominator, static_cast<std::uint32_t>(fraction.denominator));
@@ -64,17 +64,19 @@ Unreduced ImproperFraction(const reading::TypedFraction& fraction) {
             .denominator = std::string(reading::WithoutLeadingZeros(fraction.denominatorDigits))};
 }
 
-void AppendMixedNumber(std::vector<std::string>& lines, const reading::TypedFraction& fraction,
+void AppendMixedNumber(Document& lines, const reading::TypedFraction& fraction,
                        const Unreduced& improper) {
     const std::string whole(reading::WithoutLeadingZeros(fraction.wholeDigits));
+    lines.push_back({Step::kMixedNumber,
+                     Joined({"Ganze mal Nenner plus Zähler: ", whole, " · ",
+                             WrittenDigits(improper.denominator), " + ",
+                             WrittenDigits(reading::WithoutLeadingZeros(fraction.numeratorDigits)),
+                             " = ", WrittenDigits(improper.numerator)})});
     lines.push_back(
-        Joined({"Ganze mal Nenner plus Zähler: ", whole, " · ", WrittenDigits(improper.denominator),
-                " + ", WrittenDigits(reading::WithoutLeadingZeros(fraction.numeratorDigits)), " = ",
-                WrittenDigits(improper.numerator)}));
-    lines.push_back(
-        Joined({"Als Bruch: ", whole, " ", WithLongRunsShortened(fraction.numeratorDigits), "/",
-                WithLongRunsShortened(fraction.denominatorDigits), " = ",
-                WrittenFraction(improper.numerator, improper.denominator)}));
+        {Step::kMixedNumber,
+         Joined({"Als Bruch: ", whole, " ", WithLongRunsShortened(fraction.numeratorDigits), "/",
+                 WithLongRunsShortened(fraction.denominatorDigits), " = ",
+                 WrittenFraction(improper.numerator, improper.denominator)})});
 }
 
 // "-" before a negative number's digits, unless they are 0.
@@ -113,9 +115,9 @@ std::string WrittenTyped(const reading::Percentage& percentage) {
 
 }  // namespace
 
-std::vector<std::string> FractionRechenweg(const core::Conversion& conversion,
-                                           const reading::TypedFraction& fraction) {
-    std::vector<std::string> lines;
+Document FractionRechenweg(const core::Conversion& conversion,
+                           const reading::TypedFraction& fraction) {
+    Document lines;
     AppendSignLine(lines, fraction.negative, conversion.fraction);
     const Unreduced improper = ImproperFraction(fraction);
     if (fraction.IsMixedNumber()) {
@@ -140,9 +142,9 @@ std::string FractionSummary(const core::Conversion& conversion,
     return summary.Text();
 }
 
-std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
-                                             const reading::Percentage& percentage) {
-    std::vector<std::string> lines;
+Document PercentageRechenweg(const core::Conversion& conversion,
+                             const reading::Percentage& percentage) {
+    Document lines;
     const std::string& separator = conversion.separator;
     const std::string scale = percentage.perMille ? "1000" : "100";
     const std::string_view sign = percentage.Sign();
@@ -155,18 +157,19 @@ std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
             AppendMixedNumber(lines, *fraction, improper);
         }
         const Unreduced over = OverScale(improper, percentage);
-        lines.push_back(Joined({intro, WrittenFraction(improper.numerator, improper.denominator),
-                                " ", sign, " = ", WrittenDigits(improper.numerator), "/(",
-                                WrittenDigits(improper.denominator), " · ", scale,
-                                ") = ", WrittenFraction(over.numerator, over.denominator)}));
+        lines.push_back({Step::kPercent,
+                         Joined({intro, WrittenFraction(improper.numerator, improper.denominator),
+                                 " ", sign, " = ", WrittenDigits(improper.numerator), "/(",
+                                 WrittenDigits(improper.denominator), " · ", scale,
+                                 ") = ", WrittenFraction(over.numerator, over.denominator)})});
         AppendReducingOf(lines, over, conversion.fraction);
     } else if (const auto* repeating = std::get_if<reading::RepeatingDecimal>(&percentage.number)) {
         const reading::RepeatingDecimal decimal = core::DecimalOf(percentage);
         const std::string number = WrittenPeriodNumber(*repeating, separator);
         const std::string written = WrittenPeriodNumber(decimal, separator);
-        lines.push_back(
-            Joined({intro, number, " ", sign, " = ", number, "/", scale, " = ", written}));
-        for (std::string& line : PeriodSteps(written, separator, conversion.fraction, decimal)) {
+        lines.push_back({Step::kPercent, Joined({intro, number, " ", sign, " = ", number, "/",
+                                                 scale, " = ", written})});
+        for (Line& line : PeriodSteps(written, separator, conversion.fraction, decimal)) {
             lines.push_back(std::move(line));
         }
     } else {
@@ -177,7 +180,7 @@ std::vector<std::string> PercentageRechenweg(const core::Conversion& conversion,
         chain.Equals(Joined({number, "/", scale}));
         chain.Equals(Joined(
             {SignOf(decimal.negative, Hundredths(decimal).numerator), WrittenHundredths(decimal)}));
-        lines.push_back(Joined({intro, chain.Text()}));
+        lines.push_back({Step::kPercent, Joined({intro, chain.Text()})});
         AppendSignLine(lines, decimal.negative, conversion.fraction);
         AppendReducingOf(lines, Hundredths(decimal), conversion.fraction);
     }

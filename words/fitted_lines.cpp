@@ -40,15 +40,15 @@ std::string Fitted(std::string piece) {
 
 }  // namespace
 
-std::vector<std::string> FittedLines(const std::vector<std::string>& lines) {
-    std::vector<std::string> fitted;
+Document FittedLines(const Document& lines) {
+    Document fitted;
     fitted.reserve(lines.size());
-    for (const std::string& line : lines) {
-        if (reading::CharacterCount(line) <= kLongestLine) {
+    for (const Line& line : lines) {
+        if (reading::CharacterCount(line.text) <= kLongestLine) {
             fitted.push_back(line);
             continue;
         }
-        const std::vector<std::string_view> pieces = PiecesOf(line);
+        const std::vector<std::string_view> pieces = PiecesOf(line.text);
         std::string current(pieces.front());
         for (std::size_t i = 1; i < pieces.size(); ++i) {
             if (reading::CharacterCount(current) + 1 + reading::CharacterCount(pieces[i]) <=
@@ -56,11 +56,11 @@ std::vector<std::string> FittedLines(const std::vector<std::string>& lines) {
                 current += ' ';
                 current += pieces[i];
             } else {
-                fitted.push_back(Fitted(std::move(current)));
+                fitted.push_back({line.step, Fitted(std::move(current))});
                 current = pieces[i];
             }
         }
-        fitted.push_back(Fitted(std::move(current)));
+        fitted.push_back({line.step, Fitted(std::move(current))});
     }
     return fitted;
 }

@@ -30,7 +30,7 @@ std::string PlacesPhrase(std::size_t places, Unit unit) {
 
 }  // namespace
 
-void AppendHints(std::vector<std::string>& lines, const reading::PlainDecimal& value,
+void AppendHints(Document& lines, const reading::PlainDecimal& value,
                  const core::FractionResult& result, std::string_view separator, Unit unit,
                  std::string_view typed, std::size_t typedPlaces) {
     std::optional<core::FractionResult> periodFraction;
@@ -40,11 +40,13 @@ void AppendHints(std::vector<std::string>& lines, const reading::PlainDecimal& v
             const std::string& period = meant->periodDigits;
             const std::string written = InUnit(
                 WrittenPeriodNumber(core::TimesPowerOfTen(*meant, unit.places), separator), unit);
-            lines.push_back(Joined({"Hinweis: Am Ende wiederholt sich ",
-                                    period.size() == 1 ? "die Ziffer " : "die Ziffernfolge ",
-                                    period, ". War eine Periode gemeint?"}));
-            lines.push_back(Joined({written, " = ", WrittenFraction(*periodFraction)}));
-            lines.push_back(Joined({"Eingabe dafür: ", written}));
+            lines.push_back(
+                {Step::kHint, Joined({"Hinweis: Am Ende wiederholt sich ",
+                                      period.size() == 1 ? "die Ziffer " : "die Ziffernfolge ",
+                                      period, ". War eine Periode gemeint?"})});
+            lines.push_back(
+                {Step::kHint, Joined({written, " = ", WrittenFraction(*periodFraction)})});
+            lines.push_back({Step::kHint, Joined({"Eingabe dafür: ", written})});
         }
     }
     const std::optional<core::MeantFraction> meant = core::FractionMeantBy(value);
@@ -53,8 +55,8 @@ void AppendHints(std::vector<std::string>& lines, const reading::PlainDecimal& v
     }
     const core::FractionResult& rounded = meant->fraction;
     const std::string fraction = WrittenFraction(rounded);
-    lines.push_back(Joined({"Hinweis: ", PlacesPhrase(typedPlaces, unit), " ergibt auch ", fraction,
-                            " die getippten Ziffern."}));
+    lines.push_back({Step::kHint, Joined({"Hinweis: ", PlacesPhrase(typedPlaces, unit),
+                                          " ergibt auch ", fraction, " die getippten Ziffern."})});
     // Where the typed number is exactly the fraction, the single rounded it, and the hint
     // shows how to type it exactly.
     Chain chain(fraction);
@@ -66,8 +68,9 @@ void AppendHints(std::vector<std::string>& lines, const reading::PlainDecimal& v
     if (!meant->exact) {
         chain.RoundsTo(typed);
     }
-    lines.push_back(chain.Text());
-    lines.push_back(Joined({"War ", fraction, " gemeint? Eingabe dafür: ", fraction}));
+    lines.push_back({Step::kHint, chain.Text()});
+    lines.push_back(
+        {Step::kHint, Joined({"War ", fraction, " gemeint? Eingabe dafür: ", fraction})});
 }
 
 }  // namespace words

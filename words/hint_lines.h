@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "words/document.h"
+
 #include "core/fraction.h"
 #include "reading/plain_decimal.h"
 
@@ -20,7 +22,7 @@ struct Unit {
 // digits as a decimal, its separator moved by the unit's places; typed is the typed text as
 // the steps quote it; typedPlaces its digits after the separator. Hints are written in the
 // unit: "33,(3) % = 1/3".
-void AppendHints(std::vector<std::string>& lines, const reading::PlainDecimal& value,
+void AppendHints(Document& lines, const reading::PlainDecimal& value,
                  const core::FractionResult& result, std::string_view separator, Unit unit,
                  std::string_view typed, std::size_t typedPlaces);
 

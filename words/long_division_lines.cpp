@@ -37,39 +37,39 @@ std::string Factorised(std::uint64_t n) {
     return written;
 }
 
-std::string Step(const core::DivisionStep& step, std::uint64_t denominator) {
+std::string StepLine(const core::DivisionStep& step, std::uint64_t denominator) {
     return Joined({Digits(step.dividend), " : ", Digits(denominator), " = ", Digits(step.quotient),
                    " Rest ", Digits(step.remainder)});
 }
 
 // The steps, and where the remainder came back or the division ended.
-void AppendSteps(std::vector<std::string>& lines, std::uint64_t numerator,
-                 std::uint64_t denominator) {
-    lines.push_back(Joined(
-        {"Schriftlich dividieren, ", Digits(numerator), " durch ", Digits(denominator), ":"}));
+void AppendSteps(Document& lines, std::uint64_t numerator, std::uint64_t denominator) {
+    lines.push_back({Step::kDivision, Joined({"Schriftlich dividieren, ", Digits(numerator),
+                                              " durch ", Digits(denominator), ":"})});
     const core::DivisionSteps division = core::StepsOf(numerator, denominator, kShownSteps);
     for (const core::DivisionStep& step : division.steps) {
-        lines.push_back(Step(step, denominator));
+        lines.push_back({Step::kDivision, StepLine(step, denominator)});
     }
     switch (division.end) {
         case core::DivisionSteps::End::kGoesOn:
-            lines.emplace_back("…");
+            lines.push_back({Step::kDivision, "…"});
             return;
         case core::DivisionSteps::End::kRepeats:
-            lines.push_back(Joined({"Den Rest ", Digits(division.steps.back().remainder),
-                                    " gab es schon: Die Ziffern ab der ",
-                                    Digits(division.repeatsAfterPlace + 1),
-                                    ". Nachkommastelle wiederholen sich."}));
+            lines.push_back(
+                {Step::kDivision, Joined({"Den Rest ", Digits(division.steps.back().remainder),
+                                          " gab es schon: Die Ziffern ab der ",
+                                          Digits(division.repeatsAfterPlace + 1),
+                                          ". Nachkommastelle wiederholen sich."})});
             return;
         case core::DivisionSteps::End::kEnds:
-            lines.emplace_back("Der Rest ist 0, die Division geht auf.");
+            lines.push_back({Step::kDivision, "Der Rest ist 0, die Division geht auf."});
             return;
     }
 }
 
 }  // namespace
 
-void AppendLongDivision(std::vector<std::string>& lines, const core::FractionResult& fraction,
+void AppendLongDivision(Document& lines, const core::FractionResult& fraction,
                         std::string_view separator) {
     const auto denominator = static_cast<std::uint64_t>(fraction.denominator);
     if (denominator == 1) {
@@ -80,31 +80,36 @@ void AppendLongDivision(std::vector<std::string>& lines, const core::FractionRes
     const core::DecimalExpansion expansion = core::ExpansionOf(
         static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator), kPeriodShown);
     const std::string decimal = WrittenDecimal(expansion, separator);
-    lines.push_back(Joined({WrittenFraction(static_cast<std::int64_t>(numerator),
-                                            static_cast<std::int64_t>(denominator)),
-                            " = ", decimal}));
+    lines.push_back(
+        {Step::kDecimal, Joined({WrittenFraction(static_cast<std::int64_t>(numerator),
+                                                 static_cast<std::int64_t>(denominator)),
+                                 " = ", decimal})});
 
     lines.push_back(
-        Joined({"Der gekürzte Nenner zerlegt in Primfaktoren: ", Factorised(denominator), "."}));
-    lines.emplace_back(
-        "Die Division endet genau dann, wenn der gekürzte Nenner keine anderen Primfaktoren "
-        "als 2 und 5 hat.");
+        {Step::kDecimal,
+         Joined({"Der gekürzte Nenner zerlegt in Primfaktoren: ", Factorised(denominator), "."})});
+    lines.push_back({Step::kDecimal,
+                     "Die Division endet genau dann, wenn der gekürzte Nenner keine anderen "
+                     "Primfaktoren als 2 und 5 hat."});
     if (expansion.Ends()) {
-        lines.push_back(Joined({decimal, " ist ein endlicher Dezimalbruch."}));
+        lines.push_back({Step::kDecimal, Joined({decimal, " ist ein endlicher Dezimalbruch."})});
         return;
     }
     const bool pure = expansion.preperiod.empty();
-    lines.push_back(
-        Joined({decimal, pure ? " ist rein periodisch." : " ist gemischt periodisch."}));
+    lines.push_back({Step::kDecimal, Joined({decimal, pure ? " ist rein periodisch."
+                                                           : " ist gemischt periodisch."})});
     if (!pure) {
-        lines.push_back(Joined({"Die Vorperiode hat ", Places(expansion.preperiod.size())}));
-        lines.emplace_back(
-            "So viele Ziffern, wie der größere Exponent von 2 und 5 im gekürzten Nenner angibt.");
+        lines.push_back(
+            {Step::kDecimal, Joined({"Die Vorperiode hat ", Places(expansion.preperiod.size())})});
+        lines.push_back(
+            {Step::kDecimal,
+             "So viele Ziffern, wie der größere Exponent von 2 und 5 im gekürzten Nenner angibt."});
     }
-    lines.push_back(Joined({"Die Periode hat ", Places(expansion.periodLength)}));
+    lines.push_back({Step::kDecimal, Joined({"Die Periode hat ", Places(expansion.periodLength)})});
     lines.push_back(
-        Joined({"So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch ",
-                Digits(core::WithoutTwosAndFives(denominator)), " teilbar ist."}));
+        {Step::kDecimal,
+         Joined({"So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch ",
+                 Digits(core::WithoutTwosAndFives(denominator)), " teilbar ist."})});
 }
 
 }  // namespace words

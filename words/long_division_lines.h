@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "words/document.h"
+
 #include "core/fraction.h"
 
 namespace words {
@@ -12,7 +14,7 @@ namespace words {
 // its remainder, until the remainder is 0 or comes back (at most a screenful of steps);
 // then the kind of decimal (endlich, rein or gemischt periodisch), the lengths of its
 // Vorperiode and period, and the rule behind them. Nothing for a whole number.
-void AppendLongDivision(std::vector<std::string>& lines, const core::FractionResult& fraction,
+void AppendLongDivision(Document& lines, const core::FractionResult& fraction,
                         std::string_view separator);
 
 }  // namespace words

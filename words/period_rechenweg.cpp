@@ -161,9 +161,9 @@ std::string WrittenTyped(std::string_view text, const reading::RepeatingDecimal&
 
 }  // namespace
 
-std::vector<std::string> PeriodSteps(std::string_view text, std::string_view separator,
-                                     const core::FractionResult& fraction,
-                                     const reading::RepeatingDecimal& number) {
+Document PeriodSteps(std::string_view text, std::string_view separator,
+                     const core::FractionResult& fraction,
+                     const reading::RepeatingDecimal& number) {
     const SchoolForm form = SchoolFormOf(separator, fraction, number);
     const std::size_t n = number.fixedDigits.size();
     const std::size_t r = number.periodDigits.size();
@@ -173,37 +173,45 @@ std::vector<std::string> PeriodSteps(std::string_view text, std::string_view sep
     const std::string x = WrittenPeriodNumber(magnitude, form.separator);
     const std::string canonical = WrittenPeriodNumber(number, form.separator);
 
-    std::vector<std::string> lines;
+    Document lines;
     if (typed != canonical) {
-        lines.push_back(Joined({"Umgeschrieben: ", typed, " = ", canonical}));
+        lines.push_back({Step::kHeld, Joined({"Umgeschrieben: ", typed, " = ", canonical})});
     }
     AppendSignLine(lines, number.negative, fraction);
     const std::string expandedX =
         Expanded(form, form.integer, number.fixedDigits, number.periodDigits);
-    lines.push_back(Joined({"x = ", x, expandedX.empty() ? "" : " = ", expandedX}));
+    lines.push_back({Step::kX, Joined({"x = ", x, expandedX.empty() ? "" : " = ", expandedX})});
 
     const std::string firstFactor = WrittenPowerOfTen(n);
     const std::string secondFactor = WrittenPowerOfTen(n + r);
     if (n > 0) {
-        lines.push_back(
-            Joined({"Mal ", firstFactor, ", damit die Periode direkt hinter dem Komma beginnt:"}));
-        lines.push_back(Joined(
-            {TimesX(firstFactor), " = ", Shifted(form, form.beforePeriod, number.periodDigits)}));
+        lines.push_back({Step::kShiftToPeriod,
+                         Joined({"Mal ", firstFactor,
+                                 ", damit die Periode direkt hinter dem Komma beginnt:"})});
+        lines.push_back({Step::kShiftToPeriod,
+                         Joined({TimesX(firstFactor), " = ",
+                                 Shifted(form, form.beforePeriod, number.periodDigits)})});
     }
     lines.push_back(
-        Joined({"Mal ", secondFactor, ", damit die erste Periode vor dem Komma steht:"}));
-    lines.push_back(Joined({TimesX(secondFactor), " = ",
-                            Shifted(form, form.throughFirstPeriod, number.periodDigits)}));
-    lines.emplace_back("Subtrahieren: Die Perioden hinter dem Komma fallen weg.");
-    lines.push_back(Joined({TimesX(secondFactor), " − ", TimesX(firstFactor), " = ",
-                            form.Written(form.throughFirstPeriod), " − ",
-                            form.Written(form.beforePeriod), " = ", form.Written(form.numerator)}));
+        {Step::kShiftPastPeriod,
+         Joined({"Mal ", secondFactor, ", damit die erste Periode vor dem Komma steht:"})});
+    lines.push_back({Step::kShiftPastPeriod,
+                     Joined({TimesX(secondFactor), " = ",
+                             Shifted(form, form.throughFirstPeriod, number.periodDigits)})});
+    lines.push_back(
+        {Step::kSubtracting, "Subtrahieren: Die Perioden hinter dem Komma fallen weg."});
+    lines.push_back({Step::kSubtracting, Joined({TimesX(secondFactor), " − ", TimesX(firstFactor),
+                                                 " = ", form.Written(form.throughFirstPeriod),
+                                                 " − ", form.Written(form.beforePeriod), " = ",
+                                                 form.Written(form.numerator)})});
     const std::string denominator = form.Written(form.denominator);
     const std::string unreduced = form.WrittenFraction(form.numerator, form.denominator);
-    lines.push_back(Joined({TimesX(denominator), " = ", form.Written(form.numerator)}));
+    lines.push_back(
+        {Step::kDividing, Joined({TimesX(denominator), " = ", form.Written(form.numerator)})});
     const bool shortDenominator = form.denominator.size() <= kLongestWrittenRun;
-    lines.push_back(Joined({shortDenominator ? "Geteilt durch " : "Geteilt",
-                            shortDenominator ? denominator : "", ": x = ", unreduced}));
+    lines.push_back(
+        {Step::kDividing, Joined({shortDenominator ? "Geteilt durch " : "Geteilt",
+                                  shortDenominator ? denominator : "", ": x = ", unreduced})});
     // x has no sign; -2^31 has no positive twin in 32 bits.
     const std::string reduced =
         WrittenFraction(std::llabs(std::int64_t{fraction.numerator}), fraction.denominator);
@@ -214,28 +222,29 @@ std::vector<std::string> PeriodSteps(std::string_view text, std::string_view sep
                            .unreduced = unreduced,
                            .reduced = reduced});
 
-    lines.emplace_back(
-        "Kurzform: eine 9 für jede Ziffer der Periode, eine 0 für jede Ziffer zwischen Komma und "
-        "Periode:");
+    lines.push_back(
+        {Step::kShortRule,
+         "Kurzform: eine 9 für jede Ziffer der Periode, eine 0 für jede Ziffer zwischen "
+         "Komma und Periode:"});
     const std::string rule = form.beforePeriod == "0"
                                  ? form.WrittenFraction(form.throughFirstPeriod, form.denominator)
                                  : Joined({"(", form.Written(form.throughFirstPeriod), " − ",
                                            form.Written(form.beforePeriod), ")/", denominator});
-    lines.push_back(FittingChain(x, {rule, unreduced}, reduced));
+    lines.push_back({Step::kShortRule, FittingChain(x, {rule, unreduced}, reduced)});
 
     if (number.periodDigits.find_first_not_of('9') == std::string::npos && !expandedX.empty()) {
         const std::string ending = EndingDecimal(form, n);
-        lines.push_back(Joined({"Das zeigt: ", expandedX, " = ", ending}));
-        lines.push_back(Joined({"Die Neunen hören nie auf, darum fehlt bis ", ending, " nichts."}));
+        lines.push_back({Step::kNines, Joined({"Das zeigt: ", expandedX, " = ", ending})});
+        lines.push_back({Step::kNines, Joined({"Die Neunen hören nie auf, darum fehlt bis ", ending,
+                                               " nichts."})});
     }
     return lines;
 }
 
-std::vector<std::string> PeriodRechenweg(const core::Conversion& conversion,
-                                         const reading::RepeatingDecimal& number) {
+Document PeriodRechenweg(const core::Conversion& conversion,
+                         const reading::RepeatingDecimal& number) {
     const std::string& separator = conversion.separator;
-    std::vector<std::string> lines =
-        PeriodSteps(conversion.text, separator, conversion.fraction, number);
+    Document lines = PeriodSteps(conversion.text, separator, conversion.fraction, number);
     AppendResultLines(lines, WrittenTyped(conversion.text, number, separator), false,
                       conversion.fraction, separator);
     return lines;

@@ -114,47 +114,49 @@ Held HeldNumber(const core::Conversion& conversion, const reading::PlainDecimal&
 }
 
 // The first line, where what was typed is not written as the held number.
-void AppendHowItIsHeld(std::vector<std::string>& lines, const std::string& typed,
-                       const Held& held) {
+void AppendHowItIsHeld(Document& lines, const std::string& typed, const Held& held) {
     if (typed == held.written) {
         return;
     }
     if (!held.rounded) {
-        lines.push_back(Joined({"Umgeschrieben: ", typed, " = ", held.written}));
+        lines.push_back({Step::kHeld, Joined({"Umgeschrieben: ", typed, " = ", held.written})});
         return;
     }
-    lines.push_back(Joined({"Gerundet: ", typed, " ≈ ", held.written}));
+    lines.push_back({Step::kHeld, Joined({"Gerundet: ", typed, " ≈ ", held.written})});
     // A number beyond the largest single never gets here: it is refused with EOverflow.
     if (held.numerator == 0) {
-        lines.emplace_back(
-            "Die Zahl ist kleiner als die kleinste Zahl, die der Rechner speichern kann "
-            "(einfache Genauigkeit).");
+        lines.push_back({Step::kHeld,
+                         "Die Zahl ist kleiner als die kleinste Zahl, die der Rechner speichern "
+                         "kann (einfache Genauigkeit)."});
     } else {
-        lines.emplace_back(
-            "Der Rechner speichert nur etwa 7 gültige Ziffern (einfache Genauigkeit).");
+        lines.push_back(
+            {Step::kHeld,
+             "Der Rechner speichert nur etwa 7 gültige Ziffern (einfache Genauigkeit)."});
     }
-    lines.push_back(Joined({"Weiter geht es mit ", held.written, "."}));
+    lines.push_back({Step::kHeld, Joined({"Weiter geht es mit ", held.written, "."})});
 }
 
 }  // namespace
 
-std::vector<std::string> PlainRechenweg(const core::Conversion& conversion,
-                                        const reading::PlainDecimal& number) {
+Document PlainRechenweg(const core::Conversion& conversion, const reading::PlainDecimal& number) {
     const std::string typed = EchoedText(number.text);
     const Held held = HeldNumber(conversion, number);
     const core::FractionResult& fraction = conversion.fraction;
-    std::vector<std::string> lines;
+    Document lines;
     AppendHowItIsHeld(lines, typed, held);
 
     const std::string unreduced = WrittenFraction(held.numerator, held.denominator);
     if (held.places == 0) {
-        lines.push_back(Joined({held.written, " ist eine ganze Zahl, also ist der Nenner 1: ",
-                                held.written, " = ", unreduced}));
+        lines.push_back({Step::kDenominator,
+                         Joined({held.written, " ist eine ganze Zahl, also ist der Nenner 1: ",
+                                 held.written, " = ", unreduced})});
     } else {
-        lines.push_back(Joined({held.written, " hat ", std::to_string(held.places),
-                                held.places == 1 ? " Nachkommastelle" : " Nachkommastellen",
-                                ", also ist der Nenner ", WrittenInteger(held.denominator), ":"}));
-        lines.push_back(Joined({held.written, " = ", unreduced}));
+        lines.push_back(
+            {Step::kDenominator,
+             Joined({held.written, " hat ", std::to_string(held.places),
+                     held.places == 1 ? " Nachkommastelle" : " Nachkommastellen",
+                     ", also ist der Nenner ", WrittenInteger(held.denominator), ":"})});
+        lines.push_back({Step::kDenominator, Joined({held.written, " = ", unreduced})});
         const std::string divisor = std::to_string(core::ggT(held.numerator, held.denominator));
         AppendReducing(lines, {.numerator = WrittenInteger(std::llabs(held.numerator)),
                                .denominator = WrittenInteger(held.denominator),

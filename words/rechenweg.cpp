@@ -20,7 +20,7 @@ Roads(Road...) -> Roads<Road...>;
 
 }  // namespace
 
-std::vector<std::string> RechenwegOf(const core::Conversion& conversion) {
+Document RechenwegOf(const core::Conversion& conversion) {
     return FittedLines(std::visit(
         Roads{[&](const reading::PlainDecimal& n) { return PlainRechenweg(conversion, n); },
               [&](const reading::RepeatingDecimal& n) { return PeriodRechenweg(conversion, n); },

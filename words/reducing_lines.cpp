@@ -5,18 +5,19 @@
 
 namespace words {
 
-void AppendReducing(std::vector<std::string>& lines, const Reducing& reducing) {
-    lines.push_back(Joined(
-        {"ggT(", reducing.numerator, "; ", reducing.denominator, ") = ", reducing.writtenDivisor}));
+void AppendReducing(Document& lines, const Reducing& reducing) {
+    lines.push_back(
+        {Step::kReducing, Joined({"ggT(", reducing.numerator, "; ", reducing.denominator,
+                                  ") = ", reducing.writtenDivisor})});
     if (reducing.divisor == "1") {
-        lines.push_back(
-            Joined({"Der ggT ist 1: ", reducing.unreduced, " lässt sich nicht kürzen."}));
+        lines.push_back({Step::kReducing, Joined({"Der ggT ist 1: ", reducing.unreduced,
+                                                  " lässt sich nicht kürzen."})});
         return;
     }
     const std::string_view by =
         reducing.divisor.size() > kLongestWrittenRun ? "dem ggT" : reducing.divisor;
-    lines.push_back(
-        Joined({"Gekürzt mit ", by, ": ", reducing.unreduced, " = ", reducing.reduced}));
+    lines.push_back({Step::kReducing, Joined({"Gekürzt mit ", by, ": ", reducing.unreduced, " = ",
+                                              reducing.reduced})});
 }
 
 }  // namespace words

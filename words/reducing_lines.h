@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "words/document.h"
+
 namespace words {
 
 // A fraction's reducing as every Rechenweg writes it, its numbers written already.
@@ -18,6 +20,6 @@ struct Reducing {
 
 // "ggT(6; 8) = 2", then "Gekürzt mit 2: 6/8 = 3/4", or, for a ggT of 1, why the fraction
 // cannot be reduced. A ggT too long to write out is called "dem ggT".
-void AppendReducing(std::vector<std::string>& lines, const Reducing& reducing);
+void AppendReducing(Document& lines, const Reducing& reducing);
 
 }  // namespace words

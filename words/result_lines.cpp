@@ -8,7 +8,7 @@
 
 namespace words {
 
-void AppendResultLines(std::vector<std::string>& lines, const std::string& typed, bool rounded,
+void AppendResultLines(Document& lines, const std::string& typed, bool rounded,
                        const core::FractionResult& fraction, std::string_view separator) {
     Chain result(typed);
     if (rounded) {
@@ -16,15 +16,17 @@ void AppendResultLines(std::vector<std::string>& lines, const std::string& typed
     } else {
         result.Equals(WrittenFraction(fraction));
     }
-    lines.push_back(Joined({"Ergebnis: ", result.Text()}));
+    lines.push_back({Step::kOutcome, Joined({"Ergebnis: ", result.Text()})});
     if (HasMixedNumber(fraction)) {
-        lines.push_back(Joined({"Als gemischte Zahl: ", WrittenFraction(fraction), " = ",
-                                WrittenMixedNumber(fraction)}));
+        lines.push_back({Step::kResult, Joined({"Als gemischte Zahl: ", WrittenFraction(fraction),
+                                                " = ", WrittenMixedNumber(fraction)})});
     }
-    lines.push_back(Joined(
-        {"Als Dezimalzahl und in Prozent: ", WrittenFraction(fraction), " = ",
-         WrittenDecimal(core::ExpansionOf(fraction, kPeriodShown), separator), " = ",
-         WrittenDecimal(core::PercentExpansionOf(fraction, kPeriodShown), separator), " %"}));
+    lines.push_back(
+        {Step::kResult,
+         Joined({"Als Dezimalzahl und in Prozent: ", WrittenFraction(fraction), " = ",
+                 WrittenDecimal(core::ExpansionOf(fraction, kPeriodShown), separator), " = ",
+                 WrittenDecimal(core::PercentExpansionOf(fraction, kPeriodShown), separator),
+                 " %"})});
 }
 
 void EndSummary(Chain& summary, const core::FractionResult& fraction,

@@ -2,10 +2,10 @@
 
 namespace words {
 
-void AppendSignLine(std::vector<std::string>& lines, bool negative,
-                    const core::FractionResult& fraction) {
+void AppendSignLine(Document& lines, bool negative, const core::FractionResult& fraction) {
     if (negative && !fraction.zeroInput) {
-        lines.emplace_back("Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.");
+        lines.push_back(
+            {Step::kSign, "Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor."});
     }
 }
 

@@ -281,17 +281,18 @@ TEST(ClickAnswerStepsTest, WriteTheSeparatorForTheRegionsOwn) {
     EXPECT_EQ(lines, ClickAnswer::To("0,75", U',').RechenwegLines());
 }
 
-TEST(ClickAnswerCheckTest, TheRechenwegEndsInTheAnswerAndNamesTheMistake) {
+TEST(ClickAnswerCheckTest, TheRechenwegBeginsWithTheAnswerAndNamesTheMistakeAfterItsStep) {
     const ClickAnswer answer = ClickAnswer::To("0,1(6) = 16/99", U',');
     const std::vector<std::string> lines = answer.RechenwegLines();
-    EXPECT_EQ(lines.front(), "x = 0,1(6) = 0,1666…");
-    EXPECT_EQ(lines.back(), "Deine Antwort: 16/99 = 0,(16).");
+    EXPECT_EQ(lines.front(), "Deine Antwort: 16/99 = 0,(16).");
+    EXPECT_EQ(lines.back(), "Leider falsch. Richtig ist: 0,1(6) = 1/6.");
     const auto mistake =
         std::find(lines.begin(), lines.end(),
                   "Du hast die Vorperiode vergessen: Die Ziffern zwischen Komma und Periode "
                   "wiederholen sich nicht.");
     ASSERT_NE(mistake, lines.end());
-    EXPECT_EQ(*(mistake - 1), "Mal 10, damit die Periode direkt hinter dem Komma beginnt:");
+    EXPECT_EQ(*(mistake - 2), "Mal 10, damit die Periode direkt hinter dem Komma beginnt:");
+    EXPECT_EQ(*(mistake - 1), "10x = 1,666…");
 }
 
 TEST(InputHintTest, WritesItsExamplesWithTheSeparator) {

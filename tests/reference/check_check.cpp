@@ -10,6 +10,7 @@
 #include "reference/rechenweg_checker.h"
 #include "reference/reference_decimal.h"
 #include "words/check_verdict.h"
+#include "words/document.h"
 #include "words/rechenweg.h"
 
 namespace {
@@ -85,8 +86,9 @@ std::string CheckCheckedText(std::string_view typed, char32_t separator) {
             reference::WithPastedCharactersReplaced(checked.typed.answerText, {&typedSeparator, 1});
         std::string problems;
         for (const std::string& problem : CheckCheckRechenweg(
-                 words::RechenwegOf(task), words::CheckRechenwegOf(&task, checked, written),
-                 taskText, answerText, typedSeparator)) {
+                 words::WrittenLines(words::RechenwegOf(task)),
+                 words::WrittenLines(words::CheckRechenwegOf(&task, checked, written)), taskText,
+                 answerText, typedSeparator)) {
             problems += problem + "\n";
         }
         if (!problems.empty()) {

@@ -6,6 +6,7 @@
 #include "reference/rechenweg_checker.h"
 #include "reference/reference_decimal.h"
 #include "support/joined.h"
+#include "words/document.h"
 #include "words/rechenweg.h"
 
 RechenwegCheck CheckRechenwegOfText(std::string_view text, char separator) {
@@ -20,7 +21,7 @@ RechenwegCheck CheckRechenwegOfText(std::string_view text, char separator) {
     const std::string replaced = reference::WithPastedCharactersReplaced(text, {&separator, 1});
     text = replaced;
     std::string problems;
-    const std::vector<std::string> lines = words::RechenwegOf(conversion);
+    const std::vector<std::string> lines = words::WrittenLines(words::RechenwegOf(conversion));
     for (const std::string& problem :
          CheckRechenweg(lines, text, separator, fraction.numerator, fraction.denominator)) {
         problems += Joined({problem, "\n"});

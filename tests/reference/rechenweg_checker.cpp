@@ -1220,8 +1220,13 @@ std::vector<std::string> CheckCheckRechenweg(const std::vector<std::string>& tas
         const auto problem = [&problems, &line](const std::string& what) {
             problems.push_back(Joined({"\"", line, "\": ", what}));
         };
-        if (next < own.size() && line.starts_with("Deine Antwort: ")) {
-            problem("the pupil's answer stands before the end of the task's Rechenweg");
+        if (i != 0 && line.starts_with("Deine Antwort: ")) {
+            problem("the pupil's answer is not the first line");
+        }
+        // The task's result goes on to the form of the answer; the chain must still hold.
+        if (next < own.size() && own[next].starts_with("Ergebnis: ") &&
+            line.starts_with(own[next] + " = ")) {
+            ++next;
         }
         // The check's own sentences end in a full stop, which is no part of their chains, and
         // quote the pupil's sides as typed.
@@ -1260,9 +1265,10 @@ std::vector<std::string> CheckCheckRechenweg(const std::vector<std::string>& tas
         }
         if (line.starts_with("Richtig")) {
             sawRight = true;
-            if (i + 1 != lines.size()) {
-                problem("the verdict is not the last line");
-            }
+        }
+        if (i + 1 == lines.size() && !line.starts_with("Richtig") &&
+            !line.starts_with("Leider falsch")) {
+            problem("the verdict is not the last line");
         }
     }
     if (next != own.size()) {

@@ -36,10 +36,11 @@ std::vector<std::string> CheckSummary(std::string_view summary, std::string_view
 // The size alone: no line longer than 100 characters, at most 4 KiB in all.
 std::vector<std::string> CheckSize(const std::vector<std::string>& lines);
 
-// Reads the Rechenweg of a checked answer back: the task's own lines stand in it whole and in
-// order; after them, one line joins the typed answer to its value; every other line's chain
-// holds (a full stop ends it); and a line begins with "Richtig", as the last line, exactly
-// when the typed answer has the typed task's value, both read here with exact arithmetic.
+// Reads the Rechenweg of a checked answer back: its first line, and no other, joins the typed
+// answer to its value; the task's own lines stand in it whole and in order, its result
+// perhaps going on to the answer's form; every other line's chain holds (a full stop ends
+// it); the last line is the verdict; and a line begins with "Richtig" exactly when the typed
+// answer has the typed task's value, both read here with exact arithmetic.
 std::vector<std::string> CheckCheckRechenweg(const std::vector<std::string>& taskLines,
                                              const std::vector<std::string>& lines,
                                              std::string_view typedTask,

@@ -21,6 +21,7 @@
 #include "reading/utf8.h"
 #include "reference/check_check.h"
 #include "words/check_verdict.h"
+#include "words/document.h"
 #include "words/fitted_lines.h"
 
 namespace {
@@ -254,7 +255,8 @@ bool IsRight(const std::vector<std::string>& lines) {
 void ExpectInTheSteps(const core::CheckedText& checked, const std::string& text) {
     EXPECT_EQ(CheckCheckedText(text, U','), "") << text;
     const core::Conversion task = core::ConvertText(checked.typed.taskText, U',');
-    const std::vector<std::string> steps = words::CheckRechenwegOf(&task, checked, ",");
+    const std::vector<std::string> steps =
+        words::WrittenLines(words::CheckRechenwegOf(&task, checked, ","));
     const auto holds = [&steps](const std::string& line) {
         return std::find(steps.begin(), steps.end(), line) != steps.end();
     };

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/text_conversion.h"
 #include "reference/check_check.h"
+#include "words/document.h"
 
 namespace {
 
@@ -163,5 +167,112 @@ INSTANTIATE_TEST_SUITE_P(
                 "Leider falsch. Richtig ist: 2,75 = 2 3/4.\n"
                 "Deine Antwort: 2 3/5 = 2,6."}),
     [](const testing::TestParamInfo<Verdict>& info) { return std::string(info.param.name); });
+
+// Where a check's steps put the pupil's mistake: right after the step where the pupil's way
+// parts from the task's, after its heading and its equations alike. The line before the
+// mistake is given, or nothing where the mistake follows the task's last step.
+struct MistakeAt {
+    const char* name;
+    const char* text;
+    words::Step step;
+    const char* lineBefore;
+};
+
+void PrintTo(const MistakeAt& row, std::ostream* out) {
+    *out << '"' << row.text << '"';
+}
+
+class CheckStepsTest : public testing::TestWithParam<MistakeAt> {};
+
+TEST_P(CheckStepsTest, PutTheMistakeAfterTheWholeStepWhereTheWaysPart) {
+    const MistakeAt& row = GetParam();
+    const core::CheckedText checked = core::CheckText(row.text, U',');
+    const core::Conversion task = core::ConvertText(checked.typed.taskText, U',');
+    const words::Document steps = words::CheckRechenwegOf(&task, checked, ",");
+    const auto mistake = std::find_if(steps.begin(), steps.end(), [](const words::Line& line) {
+        return line.step == words::Step::kMistake;
+    });
+    ASSERT_NE(mistake, steps.end());
+    ASSERT_NE(mistake, steps.begin());
+    EXPECT_EQ(std::prev(mistake)->step, row.step);
+    EXPECT_EQ(std::prev(mistake)->text, row.lineBefore);
+    EXPECT_NE(std::next(mistake)->step, row.step) << std::next(mistake)->text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, CheckStepsTest,
+    testing::Values(
+        MistakeAt{"preperiod_in_the_task", "0,1(6) = 16/99", words::Step::kShiftToPeriod,
+                  "10x = 1,666…"},
+        MistakeAt{"preperiod_in_the_answer", "1/6 = 0,(16)", words::Step::kDivision,
+                  "Den Rest 4 gab es schon: Die Ziffern ab der 2. Nachkommastelle wiederholen "
+                  "sich."},
+        MistakeAt{"period_ignored", "0,(3) = 3/10", words::Step::kX, "x = 0,(3) = 0,333…"},
+        MistakeAt{"period_left_out", "1/7 = 0,142857", words::Step::kDivision,
+                  "Den Rest 1 gab es schon: Die Ziffern ab der 1. Nachkommastelle wiederholen "
+                  "sich."},
+        MistakeAt{"wrong_nines", "0,(123) = 123/99", words::Step::kShortRule,
+                  "0,(123) = 123/999 = 41/333"},
+        MistakeAt{"power_of_ten", "0,143 = 143/100", words::Step::kDenominator, "0,143 = 143/1000"},
+        MistakeAt{"power_of_ten_in_a_percentage", "0,7 = 7 %", words::Step::kResult,
+                  "Als Dezimalzahl und in Prozent: 7/10 = 0,7 = 70 %"},
+        MistakeAt{"percent_not_divided_in_the_task", "12,5 % = 25/2", words::Step::kPercent,
+                  "Prozent heißt Hundertstel: 12,5 % = 12,5/100 = 125/1000"},
+        MistakeAt{"sign_lost", "-0,5 = 1/2", words::Step::kResult,
+                  "Als Dezimalzahl und in Prozent: -1/2 = -0,5 = -50 %"}),
+    [](const testing::TestParamInfo<MistakeAt>& info) { return info.param.name; });
+
+// A check's steps begin with the pupil's answer and end with the verdict; the task's result
+// goes on to the form the pupil was asked for.
+struct FirstAndLast {
+    const char* name;
+    const char* text;
+    const char* first;
+    const char* outcome;
+    const char* last;
+};
+
+void PrintTo(const FirstAndLast& row, std::ostream* out) {
+    *out << '"' << row.text << '"';
+}
+
+class CheckStepsEndsTest : public testing::TestWithParam<FirstAndLast> {};
+
+TEST_P(CheckStepsEndsTest, BeginWithTheAnswerAndEndWithTheVerdict) {
+    const FirstAndLast& row = GetParam();
+    const core::CheckedText checked = core::CheckText(row.text, U',');
+    const core::Conversion task = core::ConvertText(checked.typed.taskText, U',');
+    const words::Document steps = words::CheckRechenwegOf(&task, checked, ",");
+    ASSERT_GE(steps.size(), 3U);
+    EXPECT_EQ(steps.front().step, words::Step::kAnswer);
+    EXPECT_EQ(steps.front().text, row.first);
+    EXPECT_EQ(steps.back().step, words::Step::kVerdict);
+    EXPECT_EQ(steps.back().text, row.last);
+    const auto outcome = std::find_if(steps.begin(), steps.end(), [](const words::Line& line) {
+        return line.step == words::Step::kOutcome;
+    });
+    ASSERT_NE(outcome, steps.end());
+    EXPECT_EQ(outcome->text, row.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, CheckStepsEndsTest,
+    testing::Values(
+        FirstAndLast{"right", "0,75 = 3/4", "Deine Antwort: 3/4 = 0,75.", "Ergebnis: 0,75 = 3/4",
+                     "Richtig: 0,75 = 3/4."},
+        FirstAndLast{"wrong", "0,1(6) = 16/99", "Deine Antwort: 16/99 = 0,(16).",
+                     "Ergebnis: 0,1(6) = 1/6", "Leider falsch. Richtig ist: 0,1(6) = 1/6."},
+        FirstAndLast{"fraction_to_decimal", "1/3 = 0,(3)", "Deine Antwort: 0,(3) = 1/3.",
+                     "Ergebnis: 1/3 = 0,(3)", "Richtig: 1/3 = 0,(3)."},
+        FirstAndLast{"fraction_to_a_wrong_decimal", "1/3 = 0,333",
+                     "Deine Antwort: 0,333 = 333/1000.", "Ergebnis: 1/3 = 0,(3)",
+                     "Leider falsch. Richtig ist: 1/3 = 0,(3)."},
+        FirstAndLast{"fraction_to_percentage", "1/8 = 12,5 %", "Deine Antwort: 12,5 % = 1/8.",
+                     "Ergebnis: 1/8 = 12,5 %", "Richtig: 1/8 = 12,5 %."},
+        FirstAndLast{"percentage_to_decimal", "12 % = 0,12", "Deine Antwort: 0,12 = 3/25.",
+                     "Ergebnis: 12 % = 3/25 = 0,12", "Richtig: 12 % = 0,12."},
+        FirstAndLast{"decimal_to_decimal", "0,5 = 0,50", "Deine Antwort: 0,50 = 1/2.",
+                     "Ergebnis: 0,5 = 1/2", "Richtig: 0,5 = 0,50."}),
+    [](const testing::TestParamInfo<FirstAndLast>& info) { return info.param.name; });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/text_conversion.h"
 #include "reference/conversion_check.h"
 #include "reference/rechenweg_check.h"
+#include "words/document.h"
 #include "words/rechenweg.h"
 #include "words/spoken_line.h"
 #include "words/spoken_problems.h"
@@ -188,7 +189,7 @@ class Typist {
 // Every line, as a screen reader gets it on the page, which writes the comma.
 void ExpectSpokenClearly(const std::string& text) {
     const core::Conversion conversion = core::ConvertText(text, U',');
-    std::vector<std::string> lines = words::RechenwegOf(conversion);
+    std::vector<std::string> lines = words::WrittenLines(words::RechenwegOf(conversion));
     lines.push_back(words::SummaryOf(conversion));
     for (const std::string& line : lines) {
         const std::string spoken = words::SpokenLine(line);

@@ -1,4 +1,5 @@
 #include "words/rechenweg.h"
+#include "words/document.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace {
 using core::ConvertText;
 using words::RechenwegOf;
 using words::SummaryOf;
+using words::WrittenLines;
 
 struct RechenwegCase {
     const char* name;
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The school's wording, line by line, for the two examples pupils meet first.
 TEST(RechenwegTextTest, ReadsAsAtSchool) {
-    EXPECT_EQ(RechenwegOf(ConvertText("0,75", U',')),
+    EXPECT_EQ(WrittenLines(RechenwegOf(ConvertText("0,75", U','))),
               (std::vector<std::string>{
                   "0,75 hat 2 Nachkommastellen, also ist der Nenner 100:", "0,75 = 75/100",
                   "ggT(75; 100) = 25", "Gekürzt mit 25: 75/100 = 3/4", "Ergebnis: 0,75 = 3/4",
@@ -167,7 +169,7 @@ TEST(RechenwegTextTest, ReadsAsAtSchool) {
         "Kurzform: eine 9 für jede Ziffer der Periode, eine 0 für jede Ziffer zwischen Komma "
         "und Periode:";
     EXPECT_EQ(
-        RechenwegOf(ConvertText("0,1(6)", U',')),
+        WrittenLines(RechenwegOf(ConvertText("0,1(6)", U','))),
         (std::vector<std::string>{
             "x = 0,1(6) = 0,1666…",
             "Mal 10, damit die Periode direkt hinter dem Komma beginnt:", "10x = 1,666…",
@@ -190,7 +192,7 @@ TEST(RechenwegTextTest, DividesAsAtSchool) {
         "So viele Ziffern, wie die kleinste Zahl L angibt, für die 10^L − 1 durch 3 teilbar "
         "ist.";
     EXPECT_EQ(
-        RechenwegOf(ConvertText("-1 2/12", U',')),
+        WrittenLines(RechenwegOf(ConvertText("-1 2/12", U','))),
         (std::vector<std::string>{
             "Gerechnet wird ohne das Minuszeichen; es kommt am Ende wieder davor.",
             "Ganze mal Nenner plus Zähler: 1 · 12 + 2 = 14",
@@ -221,13 +223,14 @@ TEST(RechenwegTextTest, DividesAsAtSchool) {
 // that a zero does not have.
 TEST(RechenwegTextTest, QuotesTheTypedTextTidily) {
     const std::string blanks = "12,5" + std::string(10'000, ' ') + "%";
-    const std::vector<std::string> lines = RechenwegOf(ConvertText(blanks, U','));
+    const std::vector<std::string> lines = WrittenLines(RechenwegOf(ConvertText(blanks, U',')));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Ergebnis: 12,5 % = 1/8"), lines.end())
         << Shown(lines);
     EXPECT_EQ(SummaryOf(ConvertText(blanks, U',')), "12,5 % = 125/1000 = 1/8 = 0,125");
     EXPECT_EQ(SummaryOf(ConvertText(" 2   1/2  %", U',')), "2 1/2 % = 5/200 = 1/40 = 0,025");
     for (const char* zero : {"-0 %", "-0/5", "-0,(0)", "-0/5 ‰"}) {
-        const std::vector<std::string> zeroLines = RechenwegOf(ConvertText(zero, U','));
+        const std::vector<std::string> zeroLines =
+            WrittenLines(RechenwegOf(ConvertText(zero, U',')));
         EXPECT_EQ(std::count_if(zeroLines.begin(), zeroLines.end(),
                                 [](const std::string& line) {
                                     return line.find("Minuszeichen") != std::string::npos;
@@ -242,10 +245,11 @@ TEST(RechenwegTextTest, HintsAtAPercentageInPercent) {
     const auto has = [](const std::string& text, const std::vector<std::string>& lines) {
         return std::find(lines.begin(), lines.end(), text) != lines.end();
     };
-    const std::vector<std::string> third = RechenwegOf(ConvertText("33,3 %", U','));
+    const std::vector<std::string> third = WrittenLines(RechenwegOf(ConvertText("33,3 %", U',')));
     EXPECT_TRUE(has("33,(3) % = 1/3", third)) << Shown(third);
     EXPECT_TRUE(has("Eingabe dafür: 33,(3) %", third)) << Shown(third);
-    const std::vector<std::string> seventh = RechenwegOf(ConvertText("14,29 %", U','));
+    const std::vector<std::string> seventh =
+        WrittenLines(RechenwegOf(ConvertText("14,29 %", U',')));
     EXPECT_TRUE(
         has("Hinweis: Auf 2 Nachkommastellen gerundet ergibt auch 1/7 die getippten "
             "Ziffern.",
@@ -272,13 +276,13 @@ TEST(RechenwegLengthTest, AMegabyteGivesAShortText) {
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 12));
-        const std::vector<std::string> lines = RechenwegOf(ConvertText(text, U','));
+        const std::vector<std::string> lines = WrittenLines(RechenwegOf(ConvertText(text, U',')));
         for (const std::string& problem : CheckSize(lines)) {
             ADD_FAILURE() << problem;
         }
         EXPECT_LE(SummaryOf(ConvertText(text, U',')).size(), 200U);
     }
-    const std::vector<std::string> lines = RechenwegOf(ConvertText(texts[0], U','));
+    const std::vector<std::string> lines = WrittenLines(RechenwegOf(ConvertText(texts[0], U',')));
     const std::string digits = "1428…2857 (1000002 Ziffern)";
     const std::string nines = "9999…9999 (1000002 Ziffern)";
     EXPECT_NE(

@@ -2,6 +2,7 @@
 // skip, and that would then join two numbers into another, said in words.
 
 #include "words/spoken_line.h"
+#include "words/document.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,7 @@ TEST(SpokenRechenwegTest, LeavesNoMarkBetweenNumbers) {
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         const core::Conversion conversion = core::ConvertText(text, U',');
-        std::vector<std::string> lines = words::RechenwegOf(conversion);
+        std::vector<std::string> lines = words::WrittenLines(words::RechenwegOf(conversion));
         lines.push_back(words::SummaryOf(conversion));
         for (const std::string& line : lines) {
             const std::string spoken = SpokenLine(line);
