@@ -81,8 +81,7 @@ std::optional<core::Conversion> TaskConversion(const core::CheckedText& checked,
                                                char32_t decimalSeparator) {
     try {
         core::Conversion task = core::ConvertText(checked.typed.taskText, decimalSeparator);
-        if (task.fraction.numerator != checked.check.task.numerator ||
-            task.fraction.denominator != checked.check.task.denominator) {
+        if (!core::SameValue(task.fraction, checked.check.task)) {
             return std::nullopt;
         }
         return task;

@@ -34,12 +34,8 @@ constexpr long kMostRoundedPlaces = 27;
 constexpr long kPowerMissedBy = 3;
 constexpr std::size_t kNinesMissedBy = 2;
 
-bool Same(const FractionResult& a, const FractionResult& b) {
-    return a.numerator == b.numerator && a.denominator == b.denominator;
-}
-
-bool Same(const std::optional<FractionResult>& a, const FractionResult& b) {
-    return a && Same(*a, b);
+bool SameValue(const std::optional<FractionResult>& a, const FractionResult& b) {
+    return a && SameValue(*a, b);
 }
 
 Form FormOf(const reading::TypedNumber& number) {
@@ -180,7 +176,7 @@ std::optional<FractionResult> PercentageOver(const reading::Percentage& percenta
 // Whether the percentage's number over another power of ten than its own is the value.
 bool NotDivided(const reading::Percentage& percentage, const FractionResult& value) {
     for (long places = 0; places <= 3; ++places) {
-        if (places != percentage.Places() && Same(PercentageOver(percentage, places), value)) {
+        if (places != percentage.Places() && SameValue(PercentageOver(percentage, places), value)) {
             return true;
         }
     }
@@ -220,13 +216,13 @@ std::pair<Slip, Side> SlipOf(const reading::TypedCheck& typed, const Check& chec
     const std::optional<RepeatingDecimal> typedTask = TypedDecimal(typed.task);
     const std::optional<RepeatingDecimal> divided =
         check.answerForm == Form::kDecimal ? DivisionDecimal(task) : std::nullopt;
-    if (typedTask && Same(PreperiodForgotten(*typedTask), answer)) {
+    if (typedTask && SameValue(PreperiodForgotten(*typedTask), answer)) {
         return {Slip::kPreperiodForgotten, Side::kTask};
     }
-    if (divided && Same(PreperiodForgotten(*divided), answer)) {
+    if (divided && SameValue(PreperiodForgotten(*divided), answer)) {
         return {Slip::kPreperiodForgotten, Side::kAnswer};
     }
-    if (typedTask && Same(PeriodIgnored(*typedTask), answer)) {
+    if (typedTask && SameValue(PeriodIgnored(*typedTask), answer)) {
         return {Slip::kPeriodIgnored, Side::kTask};
     }
     // Left out as typed: one period's digits after the Vorperiode, not a rounding to more.
@@ -234,13 +230,13 @@ std::pair<Slip, Side> SlipOf(const reading::TypedCheck& typed, const Check& chec
     if (divided && plainAnswer != nullptr &&
         PlacesOf(*plainAnswer) ==
             static_cast<long>(divided->fixedDigits.size() + divided->periodDigits.size()) &&
-        Same(PeriodIgnored(*divided), answer)) {
+        SameValue(PeriodIgnored(*divided), answer)) {
         return {Slip::kPeriodLeftOut, Side::kAnswer};
     }
     if (typedTask && FitsNines(*typedTask)) {
         const std::size_t length = typedTask->periodDigits.size();
         for (std::size_t nines = 1; nines <= length + kNinesMissedBy; ++nines) {
-            if (nines != length && Same(OverNines(*typedTask, nines), answer)) {
+            if (nines != length && SameValue(OverNines(*typedTask, nines), answer)) {
                 return {Slip::kWrongNines, Side::kTask};
             }
         }
@@ -249,7 +245,7 @@ std::pair<Slip, Side> SlipOf(const reading::TypedCheck& typed, const Check& chec
         const long places = PlacesOf(*plain);
         const bool fits = places >= 1 && places <= static_cast<long>(kLongestSlipPeriod);
         for (long zeros = 0; fits && zeros <= places + kPowerMissedBy; ++zeros) {
-            if (zeros != places && Same(ValueOf(DecimalOf(*plain, zeros - places)), answer)) {
+            if (zeros != places && SameValue(ValueOf(DecimalOf(*plain, zeros - places)), answer)) {
                 return {Slip::kPowerOfTen, Side::kTask};
             }
         }
@@ -263,8 +259,8 @@ std::pair<Slip, Side> SlipOf(const reading::TypedCheck& typed, const Check& chec
         }
     }
     if (!task.zeroInput &&
-        Same(FractionResult{.numerator = -task.numerator, .denominator = task.denominator},
-             answer)) {
+        SameValue(FractionResult{.numerator = -task.numerator, .denominator = task.denominator},
+                  answer)) {
         return {task.numerator < 0 ? Slip::kSignLost : Slip::kSignAdded, Side::kAnswer};
     }
     if (!task.zeroInput && std::int64_t{answer.numerator} * task.numerator ==
@@ -333,7 +329,7 @@ Check CheckOf(const reading::TypedCheck& typed) {
                 .answer = SideValue(Side::kAnswer, typed.answerText, typed.answer),
                 .taskForm = FormOf(typed.task),
                 .answerForm = FormOf(typed.answer)};
-    if (Same(check.task, check.answer)) {
+    if (SameValue(check.task, check.answer)) {
         check.verdict = Verdict::kRight;
         check.slip = RemarkOf(typed, check);
     } else {

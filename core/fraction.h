@@ -13,6 +13,12 @@ struct FractionResult {
     friend bool operator==(const FractionResult&, const FractionResult&) = default;
 };
 
+// The same number, however it was typed: unlike ==, blind to zeroInput. Both are in lowest
+// terms with a positive denominator, so the same number has the same terms.
+inline bool SameValue(const FractionResult& a, const FractionResult& b) {
+    return a.numerator == b.numerator && a.denominator == b.denominator;
+}
+
 enum class FractionError { kNone, kInvalidOp, kOverflow };
 
 struct FractionOutcome {

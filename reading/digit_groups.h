@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "reading/form_refusals.h"
+#include "reading/form_fault.h"
 
 // Digits typed in groups, as print writes long numbers: "1 000" and "1 000/3" with a blank,
 // "1.000,5" with a point where the decimal separator is the comma. Never read as a number,
