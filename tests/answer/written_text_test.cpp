@@ -250,6 +250,8 @@ const Input kInputs[] = {
     {"refused_word", "drei"},
     {"refused_zero_denominator", "1/0"},
     {"refused_blank_groups", "1 000/3"},
+    {"refused_blank_groups_suggestion_of_40", "1 000/" + std::string(35, '3')},
+    {"refused_blank_groups_suggestion_of_41", "1 000/" + std::string(36, '3')},
     {"refused_point_groups", "1.000,5"},
     {"refused_improper_mixed_number", "2 5/4"},
     {"refused_mixed_numerator", "2 05/8"},
