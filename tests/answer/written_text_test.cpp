@@ -180,6 +180,7 @@ const Input kInputs[] = {
     {"period_negative_sixth", "-0,1(6)"},
     {"period_negative_zero", "-0,(0)"},
     {"period_overlined", "0,16\u0305"},
+    {"period_expanded_to_30_digits", "12,(00418410041841)"},
     {"period_of_30_digits", "0,(004739336492890995260663507109)"},
     {"period_of_31_digits", "0,(0003582945180938731637405947689)"},
     {"period_of_96_digits",
@@ -216,6 +217,9 @@ const Input kInputs[] = {
     {"percent_of_a_fraction", "1/3 %"},
     {"percent_repeating", "33,(3) %"},
     {"percent_negative", "-40 %"},
+    {"percent_negative_zero", "-0 %"},
+    {"percent_of_a_negative_zero_fraction", "-0/5 %"},
+    {"mixed_number_negative_zero", "-0 1/5"},
     {"per_mille", "2 ‰"},
     {"per_mille_repeating", "-0,1(6) ‰"},
     // Hints: a period the digits suggest, a fraction they round.
