@@ -275,6 +275,9 @@ const Input kInputs[] = {
     {"refused_check_task_beyond_32_bits", "0,0000000001 = 1"},
     {"refused_quote_of_101", std::string(101, 'x')},
     {"refused_quote_of_102", std::string(102, 'x')},
+    // Counted in characters, not bytes: 101 of two bytes each stay whole.
+    {"refused_quote_of_101_umlauts", Repeated("ä", 101)},
+    {"refused_quote_of_102_umlauts", Repeated("ä", 102)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, WrittenTextTest, testing::ValuesIn(kInputs),
