@@ -168,6 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "Deine Antwort: 2 3/5 = 2,6."}),
     [](const testing::TestParamInfo<Verdict>& info) { return std::string(info.param.name); });
 
+// The steps of a check, as Strg+R shows them.
+words::Document StepsOf(const char* text) {
+    const core::CheckedText checked = core::CheckText(text, U',');
+    const core::Conversion task = core::ConvertText(checked.typed.taskText, U',');
+    return words::CheckRechenwegOf(&task, checked, ",");
+}
+
+words::Document::const_iterator FirstOf(const words::Document& steps, words::Step step) {
+    return std::find_if(steps.begin(), steps.end(),
+                        [step](const words::Line& line) { return line.step == step; });
+}
+
 // Where a check's steps put the pupil's mistake: right after the step where the pupil's way
 // parts from the task's, after its heading and its equations alike. The line before the
 // mistake is given, or nothing where the mistake follows the task's last step.
@@ -186,12 +198,8 @@ class CheckStepsTest : public testing::TestWithParam<MistakeAt> {};
 
 TEST_P(CheckStepsTest, PutTheMistakeAfterTheWholeStepWhereTheWaysPart) {
     const MistakeAt& row = GetParam();
-    const core::CheckedText checked = core::CheckText(row.text, U',');
-    const core::Conversion task = core::ConvertText(checked.typed.taskText, U',');
-    const words::Document steps = words::CheckRechenwegOf(&task, checked, ",");
-    const auto mistake = std::find_if(steps.begin(), steps.end(), [](const words::Line& line) {
-        return line.step == words::Step::kMistake;
-    });
+    const words::Document steps = StepsOf(row.text);
+    const auto mistake = FirstOf(steps, words::Step::kMistake);
     ASSERT_NE(mistake, steps.end());
     ASSERT_NE(mistake, steps.begin());
     EXPECT_EQ(std::prev(mistake)->step, row.step);
@@ -240,17 +248,13 @@ class CheckStepsEndsTest : public testing::TestWithParam<FirstAndLast> {};
 
 TEST_P(CheckStepsEndsTest, BeginWithTheAnswerAndEndWithTheVerdict) {
     const FirstAndLast& row = GetParam();
-    const core::CheckedText checked = core::CheckText(row.text, U',');
-    const core::Conversion task = core::ConvertText(checked.typed.taskText, U',');
-    const words::Document steps = words::CheckRechenwegOf(&task, checked, ",");
+    const words::Document steps = StepsOf(row.text);
     ASSERT_GE(steps.size(), 3U);
     EXPECT_EQ(steps.front().step, words::Step::kAnswer);
     EXPECT_EQ(steps.front().text, row.first);
     EXPECT_EQ(steps.back().step, words::Step::kVerdict);
     EXPECT_EQ(steps.back().text, row.last);
-    const auto outcome = std::find_if(steps.begin(), steps.end(), [](const words::Line& line) {
-        return line.step == words::Step::kOutcome;
-    });
+    const auto outcome = FirstOf(steps, words::Step::kOutcome);
     ASSERT_NE(outcome, steps.end());
     EXPECT_EQ(outcome->text, row.outcome);
 }
