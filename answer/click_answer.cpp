@@ -1,5 +1,6 @@
 #include "answer/click_answer.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "reading/utf8.h"
 #include "words/check_verdict.h"
 #include "words/complete_decimal.h"
+#include "words/document.h"
 #include "words/echoed_text.h"
 #include "words/rechenweg.h"
 #include "words/spoken_line.h"
@@ -100,12 +102,11 @@ std::string CheckSummary(const std::string& text, char32_t decimalSeparator,
     return words::EchoedText(checked.typed.taskText) + " = " + words::WrittenFraction(fraction);
 }
 
-std::vector<std::string> CheckRechenweg(const std::string& text, char32_t decimalSeparator,
-                                        std::string_view separator) {
+words::Document CheckRechenweg(const std::string& text, char32_t decimalSeparator,
+                               std::string_view separator) {
     const core::CheckedText checked = core::CheckText(text, decimalSeparator);
     const std::optional<core::Conversion> task = TaskConversion(checked, decimalSeparator);
-    return words::WrittenLines(
-        words::CheckRechenwegOf(task ? &*task : nullptr, checked, separator));
+    return words::CheckRechenwegOf(task ? &*task : nullptr, checked, separator);
 }
 
 }  // namespace
@@ -196,10 +197,26 @@ std::vector<std::string> ClickAnswer::RechenwegLines() const {
         return {};
     }
     if (IsCheck()) {
-        return CheckRechenweg(WrittenText(), decimalSeparator_, Separator().View());
+        return words::WrittenLines(
+            CheckRechenweg(WrittenText(), decimalSeparator_, Separator().View()));
     }
     return words::WrittenLines(
         words::RechenwegOf(core::ConvertText(WrittenText(), decimalSeparator_)));
+}
+
+std::optional<std::size_t> ClickAnswer::MistakeLine() const {
+    if (!IsCheck()) {
+        return std::nullopt;
+    }
+    const words::Document steps =
+        CheckRechenweg(WrittenText(), decimalSeparator_, Separator().View());
+    const auto mistake = std::find_if(steps.begin(), steps.end(), [](const words::Line& line) {
+        return line.step == words::Step::kMistake;
+    });
+    if (mistake == steps.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(mistake - steps.begin());
 }
 
 std::string ClickAnswer::RechenwegText() const {

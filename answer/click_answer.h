@@ -56,6 +56,9 @@ class ClickAnswer {
     // "0,75 = 75/100 = 3/4", for the result boxes' tooltip and the live region.
     const std::string& Summary() const;
     std::vector<std::string> RechenwegLines() const;
+    // The line of a check's steps that names the pupil's mistake, which both windows mark;
+    // nothing where none does.
+    std::optional<std::size_t> MistakeLine() const;
     // The same lines joined by line feeds, as both windows show and copy them.
     std::string RechenwegText() const;
 
