@@ -15,8 +15,8 @@
 #include "core/fraction_bounds.h"
 #include "core/repeating_fraction.h"
 #include "core/shifted_decimal.h"
+#include "reading/exact_integers.h"
 #include "reading/exceptions.h"
-#include "reading/long_digits.h"
 #include "reading/pasted_characters.h"
 #include "reading/utf8.h"
 
@@ -113,23 +113,8 @@ std::optional<FractionResult> PeriodIgnored(const RepeatingDecimal& number) {
                     .periodDigits = "0"});
 }
 
-u128 PowerOfTen(std::size_t exponent) {
-    u128 power = 1;
-    for (std::size_t i = 0; i < exponent; ++i) {
-        power *= 10;
-    }
-    return power;
-}
-
-u128 Gcd(u128 a, u128 b) {
-    while (b != 0) {
-        a = std::exchange(b, a % b);
-    }
-    return a;
-}
-
 std::optional<FractionResult> Reduced(bool negative, u128 numerator, u128 denominator) {
-    const u128 divisor = Gcd(numerator, denominator);
+    const u128 divisor = reading::Gcd(numerator, denominator);
     return SignedFraction(negative, numerator / divisor, denominator / divisor);
 }
 
@@ -138,8 +123,8 @@ std::optional<FractionResult> OverNines(const RepeatingDecimal& number, std::siz
     const auto value = [](std::string_view digits) {
         return reading::ValueOf(digits, kLongestNinesDigits).value_or(0);
     };
-    const u128 ninesValue = PowerOfTen(nines) - 1;
-    const u128 shift = PowerOfTen(number.fixedDigits.size());
+    const u128 ninesValue = reading::PowerOfTen(nines) - 1;
+    const u128 shift = reading::PowerOfTen(number.fixedDigits.size());
     return Reduced(
         number.negative,
         ((u128{value(number.integerDigits)} * shift + value(number.fixedDigits)) * ninesValue) +
@@ -196,7 +181,7 @@ bool RoundedTo(const reading::TypedNumber& typed, const FractionResult& decimal,
     if (places < 1 || places > kMostRoundedPlaces) {
         return false;
     }
-    const u128 power = PowerOfTen(static_cast<std::size_t>(places));
+    const u128 power = reading::PowerOfTen(static_cast<std::size_t>(places));
     const auto magnitude = [](std::int32_t numerator) {
         return u128{static_cast<std::uint64_t>(numerator < 0 ? -std::int64_t{numerator}
                                                              : std::int64_t{numerator})};
