@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/fraction.h"
 #include "reading/typed_check.h"
@@ -64,5 +65,14 @@ struct CheckedText {
     Check check;
 };
 CheckedText CheckText(std::string_view utf8Text, char32_t decimalSeparator);
+
+// Every slip that explains a wrong answer, with its side, in the order a teacher names them:
+// the check's slip is the first. None for a right answer.
+struct SlipFound {
+    Slip slip;
+    reading::Side side;
+    bool operator==(const SlipFound&) const = default;
+};
+std::vector<SlipFound> SlipsExplaining(const CheckedText& checked);
 
 }  // namespace core
