@@ -164,7 +164,8 @@ long double ExtendedValue(const PlainDecimal& number) {
 // the two cost the usual input 7 % more instructions. So it is defined here, beside them:
 // flatten inlines only what this file defines.
 [[gnu::flatten]] long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator) {
-    return ExtendedValue(ReadPlainDecimal(utf8Text, EncodeUtf8(decimalSeparator)));
+    const Utf8Character separator(decimalSeparator);
+    return ExtendedValue(ReadPlainDecimal(utf8Text, separator.View()));
 }
 
 }  // namespace reading
