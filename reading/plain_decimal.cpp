@@ -7,7 +7,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "reading/exceptions.h"
@@ -113,6 +115,56 @@ class CText {
     std::size_t length_ = 0;
 };
 
+// Clinger's fast path. Up to 19 significant digits make an integer below 10^19 < 2^64, and
+// 10^k = 2^k · 5^k with 5^k < 2^64 for k <= 27 (5^28 > 2^64): both are exact in the
+// 64-bit significand, so one multiplication or division, rounded once by the FPU, is the
+// correctly rounded value, and it stays far inside the normal range. It needs extended
+// arithmetic: a wider long double would round twice. x87 rounds to 64 bits under the
+// precision control that Linux starts every thread with; Windows may start a thread with
+// 53, so there the digits go to strtold as ever.
+#ifdef _WIN32
+constexpr bool kFastPathIsExact = false;
+#else
+constexpr bool kFastPathIsExact = kLongDoubleIsExtended;
+#endif
+constexpr int kFastPathDigits = 19;
+constexpr int kFastPathPowers = 27;
+
+constexpr std::array<long double, kFastPathPowers + 1> kExactPowersOfTen = [] {
+    std::array<long double, kFastPathPowers + 1> powers{};
+    long double power = 1;
+    for (long double& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+std::optional<long double> FastPathValue(const PlainDecimal& number) {
+    if (!kFastPathIsExact) {
+        return std::nullopt;
+    }
+    std::uint64_t digits = 0;
+    int significant = 0;
+    for (const std::string_view run : {number.integerDigits, number.fractionDigits}) {
+        for (const char digit : run) {
+            // Leading zeros are no significant digits.
+            if ((digits != 0 || digit != '0') && ++significant > kFastPathDigits) {
+                return std::nullopt;
+            }
+            digits = digits * 10 + static_cast<std::uint64_t>(digit - '0');
+        }
+    }
+    const long long scale = number.exponent - static_cast<long long>(number.fractionDigits.size());
+    if (scale < -kFastPathPowers || scale > kFastPathPowers) {
+        return std::nullopt;
+    }
+    auto value = static_cast<long double>(digits);
+    value = scale >= 0 ? value * kExactPowersOfTen[static_cast<std::size_t>(scale)]
+                       : value / kExactPowersOfTen[static_cast<std::size_t>(-scale)];
+    return number.negative ? -value : value;
+}
+
 }  // namespace
 
 PlainDecimal ReadPlainDecimal(std::string_view utf8Text, std::string_view separator) {
@@ -149,6 +201,9 @@ PlainDecimal ReadPlainDecimal(std::string_view utf8Text, std::string_view separa
 }
 
 long double ExtendedValue(const PlainDecimal& number) {
+    if (const std::optional<long double> fast = FastPathValue(number)) {
+        return *fast;
+    }
     const CText text(number);
     long double value = ExtendedFromCText(text.Chars());
     if (!kLongDoubleIsExtended) {
@@ -164,7 +219,8 @@ long double ExtendedValue(const PlainDecimal& number) {
 // the two cost the usual input 7 % more instructions. So it is defined here, beside them:
 // flatten inlines only what this file defines.
 [[gnu::flatten]] long double TextToExtended(std::string_view utf8Text, char32_t decimalSeparator) {
-    return ExtendedValue(ReadPlainDecimal(utf8Text, EncodeUtf8(decimalSeparator)));
+    const Utf8Character separator(decimalSeparator);
+    return ExtendedValue(ReadPlainDecimal(utf8Text, separator.View()));
 }
 
 }  // namespace reading

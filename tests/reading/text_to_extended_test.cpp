@@ -86,6 +86,20 @@ std::vector<AcceptedCase> AcceptedCases() {
         {{"denormal", "1e-4940"}, 1e-4940L},
         {{"below_the_denormals", "1e-4999"}, 0.0L},
         {{"far_below_the_denormals", "0," + std::string(6000, '0') + "1"}, 0.0L},
+        // Up to 19 significant digits and powers of ten up to 10^27, exact in 64 bits, take
+        // one rounding step; 10^28 is not exact, and rounding it first misreads 9e28 and 6e-28.
+        {{"most_digits_in_one_step", "9999999999999999999"}, 9999999999999999999.0L},
+        {{"most_digits_with_leading_zeros", "000,0009999999999999999999"},
+         0.0009999999999999999999L},
+        {{"one_digit_more", "99999999999999999999"}, 99999999999999999999.0L},
+        {{"one_digit_more_after_the_separator", "9999999999,9999999999"}, 9999999999.9999999999L},
+        {{"largest_power_in_one_step", "9e27"}, 9e27L},
+        {{"smallest_power_in_one_step", "6e-27"}, 6e-27L},
+        {{"most_digits_and_largest_power", "9999999999999999999e27"}, 9999999999999999999e27L},
+        {{"most_digits_and_smallest_power", "9999999999999999999e-27"}, 9999999999999999999e-27L},
+        {{"power_beyond_one_step", "9e28"}, 9e28L},
+        {{"negative_power_beyond_one_step", "6e-28"}, 6e-28L},
+        {{"fraction_digits_beyond_one_step", "0,6e-27"}, 6e-28L},
         // 2^64 + 1 lies halfway between two extended values: ties go to even.
         {{"tie_to_even", "18446744073709551617"}, 18446744073709551616.0L},
         {{"just_above_a_tie", "18446744073709551617,000000000000000000000001"},
