@@ -83,30 +83,30 @@ BoxContent RefusalBox(const reading::Exception& error) {
 ClickAnswer ClickAnswer::To(std::string text, char32_t decimalSeparator, char32_t alsoSeparator) {
     const char32_t textSeparator = SeparatorOf(text, decimalSeparator, alsoSeparator);
     ClickAnswer answer(decimalSeparator);
+    const auto read = std::make_shared<Read>();
+    read->text = std::move(text);
     // No number's form reads "=", unless it is the separator: then a check is only what no
     // form reads.
-    if (reading::AsksForCheck(text) && textSeparator != U'=') {
-        answer.Check(text, textSeparator);
-        return answer;
-    }
-    const auto shared = std::make_shared<const std::string>(std::move(text));
-    try {
-        answer.Convert(shared, textSeparator);
-    } catch (const reading::Exception& error) {
-        if (reading::AsksForCheck(*shared)) {
-            answer.Check(*shared, textSeparator);
-            return answer;
+    if (reading::AsksForCheck(read->text) && textSeparator != U'=') {
+        answer.Check(*read, textSeparator);
+    } else {
+        try {
+            answer.Convert(*read, textSeparator);
+        } catch (const reading::Exception& error) {
+            if (reading::AsksForCheck(read->text)) {
+                answer.Check(*read, textSeparator);
+            } else {
+                answer.shownBox_ = RefusalBox(error);
+            }
         }
-        answer.shownBox_ = RefusalBox(error);
     }
+    answer.read_ = read;
     return answer;
 }
 
-void ClickAnswer::Convert(const std::shared_ptr<const std::string>& text, char32_t textSeparator) {
-    core::Conversion conversion = core::ConvertText(*text, textSeparator);
-    if (!conversion.replacedText) {
-        conversion.replacedText = text;  // which it views
-    }
+void ClickAnswer::Convert(Read& read, char32_t textSeparator) {
+    read.conversion = core::ConvertText(read.text, textSeparator);
+    core::Conversion& conversion = *read.conversion;
     fraction_ = conversion.fraction;
     if (fraction_.zeroInput) {
         shownBox_.emplace(
@@ -115,13 +115,12 @@ void ClickAnswer::Convert(const std::shared_ptr<const std::string>& text, char32
     if (textSeparator != decimalSeparator_) {
         conversion = core::WrittenWith(std::move(conversion), Separator().View());
     }
-    conversion_ = std::move(conversion);
 }
 
 // A check's refusal quotes the text as typed; its verdict writes the decimal separator.
-void ClickAnswer::Check(std::string_view text, char32_t textSeparator) {
+void ClickAnswer::Check(Read& read, char32_t textSeparator) {
     try {
-        core::CheckedText checked = core::CheckText(text, textSeparator);
+        core::CheckedText checked = core::CheckText(read.text, textSeparator);
         fraction_ = checked.check.task;
         // A check's task is read exactly, never as a single: its zero has no message of its own.
         fraction_.zeroInput = false;
@@ -134,7 +133,7 @@ void ClickAnswer::Check(std::string_view text, char32_t textSeparator) {
                        .before = JoinedLines(words::VerdictLines(checked, Separator().View())),
                        .quote = {},
                        .after = {}});
-        checked_ = std::move(checked);
+        read.checked = std::move(checked);
     } catch (const reading::Exception& error) {
         shownBox_ = RefusalBox(error);
     }
@@ -146,10 +145,11 @@ const core::Conversion* ClickAnswer::TaskConversion() const {
     if (!taskConversion_) {
         taskConversion_.emplace();
         try {
-            core::Conversion task = core::ConversionOf(checked_->typed.taskText,
-                                                       checked_->separator, checked_->typed.task);
-            if (core::SameValue(task.fraction, checked_->check.task)) {
-                task.replacedText = checked_->text;  // which it views
+            const core::CheckedText& checked = *read_->checked;
+            core::Conversion task =
+                core::ConversionOf(checked.typed.taskText, checked.separator, checked.typed.task);
+            if (core::SameValue(task.fraction, checked.check.task)) {
+                task.replacedText = checked.text;  // which it views
                 *taskConversion_ = std::move(task);
             }
         } catch (const reading::Exception&) {
@@ -167,12 +167,12 @@ std::string ClickAnswer::BoxText() const {
 
 const std::string& ClickAnswer::Summary() const {
     if (!summary_) {
-        if (conversion_) {
-            summary_ = words::SummaryOf(*conversion_);
-        } else if (checked_) {
+        if (read_->conversion) {
+            summary_ = words::SummaryOf(*read_->conversion);
+        } else if (read_->checked) {
             const core::Conversion* task = TaskConversion();
             summary_ = task != nullptr ? words::SummaryOf(*task)
-                                       : words::EchoedText(checked_->typed.taskText) + " = " +
+                                       : words::EchoedText(read_->checked->typed.taskText) + " = " +
                                              words::WrittenFraction(fraction_);
         } else {
             summary_.emplace();
@@ -182,12 +182,12 @@ const std::string& ClickAnswer::Summary() const {
 }
 
 std::vector<std::string> ClickAnswer::RechenwegLines() const {
-    if (conversion_) {
-        return words::WrittenLines(words::RechenwegOf(*conversion_));
+    if (read_->conversion) {
+        return words::WrittenLines(words::RechenwegOf(*read_->conversion));
     }
-    if (checked_) {
+    if (read_->checked) {
         return words::WrittenLines(
-            words::CheckRechenwegOf(TaskConversion(), *checked_, Separator().View()));
+            words::CheckRechenwegOf(TaskConversion(), *read_->checked, Separator().View()));
     }
     return {};
 }

@@ -89,19 +89,25 @@ class ClickAnswer {
     // refuses or rounds what the check reads exactly. Made once, where asked for.
     const core::Conversion* TaskConversion() const;
 
+    // What the text was read into, written with the decimal separator: a number's
+    // conversion, which views the text, or a check. Shared and never changed, so that moving
+    // or copying the answer, as the windows do, costs one pointer.
+    struct Read {
+        std::string text;
+        std::optional<core::Conversion> conversion;
+        std::optional<core::CheckedText> checked;
+    };
+
     // The number the text spells, and its conversion.
-    void Convert(const std::shared_ptr<const std::string>& text, char32_t textSeparator);
+    void Convert(Read& read, char32_t textSeparator);
     // The check of a text with "=", which no number's form reads.
-    void Check(std::string_view text, char32_t textSeparator);
+    void Check(Read& read, char32_t textSeparator);
 
     char32_t decimalSeparator_;
     // Only where a box opens: a click that opens none pays nothing for it.
     std::optional<BoxContent> shownBox_;
     core::FractionResult fraction_;
-    // What the text was read into, written with the decimal separator: a number's
-    // conversion, or a check. Both share the text they view.
-    std::optional<core::Conversion> conversion_;
-    std::optional<core::CheckedText> checked_;
+    std::shared_ptr<const Read> read_;
     mutable std::optional<std::optional<core::Conversion>> taskConversion_;
     mutable std::optional<std::string> summary_;
     mutable std::optional<std::uint64_t> periodLength_;
