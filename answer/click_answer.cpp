@@ -1,5 +1,6 @@
 #include "answer/click_answer.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "reading/utf8.h"
 #include "words/check_verdict.h"
 #include "words/complete_decimal.h"
+#include "words/document.h"
 #include "words/echoed_text.h"
 #include "words/rechenweg.h"
 #include "words/spoken_line.h"
@@ -158,6 +160,10 @@ const core::Conversion* ClickAnswer::TaskConversion() const {
     return *taskConversion_ ? &**taskConversion_ : nullptr;
 }
 
+words::Document ClickAnswer::CheckRechenweg() const {
+    return words::CheckRechenwegOf(TaskConversion(), *read_->checked, Separator().View());
+}
+
 std::string ClickAnswer::BoxText() const {
     if (!shownBox_) {
         return {};
@@ -186,10 +192,23 @@ std::vector<std::string> ClickAnswer::RechenwegLines() const {
         return words::WrittenLines(words::RechenwegOf(*read_->conversion));
     }
     if (read_->checked) {
-        return words::WrittenLines(
-            words::CheckRechenwegOf(TaskConversion(), *read_->checked, Separator().View()));
+        return words::WrittenLines(CheckRechenweg());
     }
     return {};
+}
+
+std::optional<std::size_t> ClickAnswer::MistakeLine() const {
+    if (!read_->checked) {
+        return std::nullopt;
+    }
+    const words::Document steps = CheckRechenweg();
+    const auto mistake = std::find_if(steps.begin(), steps.end(), [](const words::Line& line) {
+        return line.step == words::Step::kMistake;
+    });
+    if (mistake == steps.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(mistake - steps.begin());
 }
 
 std::string ClickAnswer::RechenwegText() const {

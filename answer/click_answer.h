@@ -12,6 +12,7 @@
 #include "core/fraction.h"
 #include "core/text_conversion.h"
 #include "reading/utf8.h"
+#include "words/document.h"
 
 namespace answer {
 
@@ -59,6 +60,9 @@ class ClickAnswer {
     // "0,75 = 75/100 = 3/4", for the result boxes' tooltip and the live region.
     const std::string& Summary() const;
     std::vector<std::string> RechenwegLines() const;
+    // The line of a check's steps that names the pupil's mistake, which both windows mark;
+    // nothing where none does.
+    std::optional<std::size_t> MistakeLine() const;
     // The same lines joined by line feeds, as both windows show and copy them.
     std::string RechenwegText() const;
 
@@ -88,6 +92,8 @@ class ClickAnswer {
     // The check's task converted as a click on it alone converts it; nothing where that
     // refuses or rounds what the check reads exactly. Made once, where asked for.
     const core::Conversion* TaskConversion() const;
+    // A check's steps, from what was read.
+    words::Document CheckRechenweg() const;
 
     // What the text was read into, written with the decimal separator: a number's
     // conversion, which views the text, or a check. Shared and never changed, so that moving

@@ -1,12 +1,14 @@
 #include "core/check.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/decimal_expansion.h"
 #include "core/exact_forms.h"
@@ -14,8 +16,8 @@
 #include "core/repeating_fraction.h"
 #include "core/shifted_decimal.h"
 #include "core/text_conversion.h"
+#include "reading/exact_integers.h"
 #include "reading/exceptions.h"
-#include "reading/long_digits.h"
 #include "reading/utf8.h"
 
 namespace core {
@@ -111,23 +113,8 @@ std::optional<FractionResult> PeriodIgnored(const RepeatingDecimal& number) {
                     .periodDigits = "0"});
 }
 
-u128 PowerOfTen(std::size_t exponent) {
-    u128 power = 1;
-    for (std::size_t i = 0; i < exponent; ++i) {
-        power *= 10;
-    }
-    return power;
-}
-
-u128 Gcd(u128 a, u128 b) {
-    while (b != 0) {
-        a = std::exchange(b, a % b);
-    }
-    return a;
-}
-
 std::optional<FractionResult> Reduced(bool negative, u128 numerator, u128 denominator) {
-    const u128 divisor = Gcd(numerator, denominator);
+    const u128 divisor = reading::Gcd(numerator, denominator);
     return SignedFraction(negative, numerator / divisor, denominator / divisor);
 }
 
@@ -136,8 +123,8 @@ std::optional<FractionResult> OverNines(const RepeatingDecimal& number, std::siz
     const auto value = [](std::string_view digits) {
         return reading::ValueOf(digits, kLongestNinesDigits).value_or(0);
     };
-    const u128 ninesValue = PowerOfTen(nines) - 1;
-    const u128 shift = PowerOfTen(number.fixedDigits.size());
+    const u128 ninesValue = reading::PowerOfTen(nines) - 1;
+    const u128 shift = reading::PowerOfTen(number.fixedDigits.size());
     return Reduced(
         number.negative,
         ((u128{value(number.integerDigits)} * shift + value(number.fixedDigits)) * ninesValue) +
@@ -194,7 +181,7 @@ bool RoundedTo(const reading::TypedNumber& typed, const FractionResult& decimal,
     if (places < 1 || places > kMostRoundedPlaces) {
         return false;
     }
-    const u128 power = PowerOfTen(static_cast<std::size_t>(places));
+    const u128 power = reading::PowerOfTen(static_cast<std::size_t>(places));
     const auto magnitude = [](std::int32_t numerator) {
         return u128{static_cast<std::uint64_t>(numerator < 0 ? -std::int64_t{numerator}
                                                              : std::int64_t{numerator})};
@@ -209,72 +196,169 @@ bool RoundedTo(const reading::TypedNumber& typed, const FractionResult& decimal,
     return sameSign && (typed10 == cut || (up && typed10 == cut + 1));
 }
 
-// The first slip that, made in the task or in writing the answer, gives the answer's value.
-std::pair<Slip, Side> SlipOf(const reading::TypedCheck& typed, const Check& check) {
-    const FractionResult& task = check.task;
-    const FractionResult& answer = check.answer;
-    const std::optional<RepeatingDecimal> typedTask = TypedDecimal(typed.task);
-    const std::optional<RepeatingDecimal> divided =
-        check.answerForm == Form::kDecimal ? DivisionDecimal(task) : std::nullopt;
-    if (typedTask && SameValue(PreperiodForgotten(*typedTask), answer)) {
-        return {Slip::kPreperiodForgotten, Side::kTask};
+// A wrong answer beside its task, and the decimals that a slip in the task is made in.
+struct WrongAnswer {
+    const reading::TypedCheck& typed;
+    const Check& check;
+    std::optional<RepeatingDecimal> typedTask;  // the task as typed, where it is a decimal
+    std::optional<RepeatingDecimal> divided;    // the task's long division, for a decimal answer
+};
+
+WrongAnswer WrongAnswerOf(const reading::TypedCheck& typed, const Check& check) {
+    return {
+        .typed = typed,
+        .check = check,
+        .typedTask = TypedDecimal(typed.task),
+        .divided = check.answerForm == Form::kDecimal ? DivisionDecimal(check.task) : std::nullopt};
+}
+
+// How each slip is found: the task redone with that one slip, compared with the answer. The
+// side the slip is in where it gives the answer's value; nothing where it does not.
+using Found = std::optional<Side>;
+
+Found PreperiodForgottenIn(const WrongAnswer& wrong) {
+    const FractionResult& answer = wrong.check.answer;
+    if (wrong.typedTask && SameValue(PreperiodForgotten(*wrong.typedTask), answer)) {
+        return Side::kTask;
     }
-    if (divided && SameValue(PreperiodForgotten(*divided), answer)) {
-        return {Slip::kPreperiodForgotten, Side::kAnswer};
+    if (wrong.divided && SameValue(PreperiodForgotten(*wrong.divided), answer)) {
+        return Side::kAnswer;
     }
-    if (typedTask && SameValue(PeriodIgnored(*typedTask), answer)) {
-        return {Slip::kPeriodIgnored, Side::kTask};
+    return std::nullopt;
+}
+
+Found PeriodIgnoredIn(const WrongAnswer& wrong) {
+    if (wrong.typedTask && SameValue(PeriodIgnored(*wrong.typedTask), wrong.check.answer)) {
+        return Side::kTask;
     }
-    // Left out as typed: one period's digits after the Vorperiode, not a rounding to more.
-    const auto* plainAnswer = std::get_if<reading::PlainDecimal>(&typed.answer);
-    if (divided && plainAnswer != nullptr &&
-        PlacesOf(*plainAnswer) ==
-            static_cast<long>(divided->fixedDigits.size() + divided->periodDigits.size()) &&
-        SameValue(PeriodIgnored(*divided), answer)) {
-        return {Slip::kPeriodLeftOut, Side::kAnswer};
+    return std::nullopt;
+}
+
+// Left out as typed: one period's digits after the Vorperiode, not a rounding to more.
+Found PeriodLeftOutIn(const WrongAnswer& wrong) {
+    const auto* plainAnswer = std::get_if<reading::PlainDecimal>(&wrong.typed.answer);
+    if (wrong.divided && plainAnswer != nullptr &&
+        PlacesOf(*plainAnswer) == static_cast<long>(wrong.divided->fixedDigits.size() +
+                                                    wrong.divided->periodDigits.size()) &&
+        SameValue(PeriodIgnored(*wrong.divided), wrong.check.answer)) {
+        return Side::kAnswer;
     }
-    if (typedTask && FitsNines(*typedTask)) {
-        const std::size_t length = typedTask->periodDigits.size();
-        for (std::size_t nines = 1; nines <= length + kNinesMissedBy; ++nines) {
-            if (nines != length && SameValue(OverNines(*typedTask, nines), answer)) {
-                return {Slip::kWrongNines, Side::kTask};
-            }
+    return std::nullopt;
+}
+
+Found WrongNinesIn(const WrongAnswer& wrong) {
+    if (!wrong.typedTask || !FitsNines(*wrong.typedTask)) {
+        return std::nullopt;
+    }
+    const std::size_t length = wrong.typedTask->periodDigits.size();
+    for (std::size_t nines = 1; nines <= length + kNinesMissedBy; ++nines) {
+        if (nines != length && SameValue(OverNines(*wrong.typedTask, nines), wrong.check.answer)) {
+            return Side::kTask;
         }
     }
-    if (const auto* plain = std::get_if<reading::PlainDecimal>(&typed.task)) {
-        const long places = PlacesOf(*plain);
-        const bool fits = places >= 1 && places <= static_cast<long>(kLongestSlipPeriod);
-        for (long zeros = 0; fits && zeros <= places + kPowerMissedBy; ++zeros) {
-            if (zeros != places && SameValue(ValueOf(DecimalOf(*plain, zeros - places)), answer)) {
-                return {Slip::kPowerOfTen, Side::kTask};
-            }
+    return std::nullopt;
+}
+
+Found PowerOfTenIn(const WrongAnswer& wrong) {
+    const auto* plain = std::get_if<reading::PlainDecimal>(&wrong.typed.task);
+    if (plain == nullptr) {
+        return std::nullopt;
+    }
+    const long places = PlacesOf(*plain);
+    const bool fits = places >= 1 && places <= static_cast<long>(kLongestSlipPeriod);
+    for (long zeros = 0; fits && zeros <= places + kPowerMissedBy; ++zeros) {
+        if (zeros != places &&
+            SameValue(ValueOf(DecimalOf(*plain, zeros - places)), wrong.check.answer)) {
+            return Side::kTask;
         }
     }
-    for (const auto& [number, side, value] : {std::tuple{&typed.task, Side::kTask, &answer},
-                                              std::tuple{&typed.answer, Side::kAnswer, &task}}) {
-        const auto* percentage = std::get_if<reading::Percentage>(number);
-        if (percentage != nullptr && NotDivided(*percentage, *value)) {
-            return {percentage->perMille ? Slip::kPerMilleNotDivided : Slip::kPercentNotDivided,
-                    side};
-        }
+    return std::nullopt;
+}
+
+// A percentage, or a per mille, on the side, over another power of ten than its own, gives
+// the other side's value.
+template <Side side, bool perMille>
+Found NotDividedIn(const WrongAnswer& wrong) {
+    const bool inTask = side == Side::kTask;
+    const auto* percentage =
+        std::get_if<reading::Percentage>(inTask ? &wrong.typed.task : &wrong.typed.answer);
+    if (percentage != nullptr && percentage->perMille == perMille &&
+        NotDivided(*percentage, inTask ? wrong.check.answer : wrong.check.task)) {
+        return side;
     }
-    if (!task.zeroInput &&
+    return std::nullopt;
+}
+
+// The task's value with the other sign, as negative as the task is (kSignLost) or not.
+template <bool taskNegative>
+Found SignIn(const WrongAnswer& wrong) {
+    const FractionResult& task = wrong.check.task;
+    if (!task.zeroInput && (task.numerator < 0) == taskNegative &&
         SameValue(FractionResult{.numerator = -task.numerator, .denominator = task.denominator},
-                  answer)) {
-        return {task.numerator < 0 ? Slip::kSignLost : Slip::kSignAdded, Side::kAnswer};
+                  wrong.check.answer)) {
+        return Side::kAnswer;
     }
+    return std::nullopt;
+}
+
+Found ReciprocalIn(const WrongAnswer& wrong) {
+    const FractionResult& task = wrong.check.task;
+    const FractionResult& answer = wrong.check.answer;
     if (!task.zeroInput && std::int64_t{answer.numerator} * task.numerator ==
                                std::int64_t{answer.denominator} * task.denominator) {
-        return {Slip::kReciprocal, Side::kAnswer};
+        return Side::kAnswer;
     }
-    if (RoundedTo(typed.answer, answer, task)) {
-        return {Slip::kRounded, Side::kAnswer};
-    }
-    if (RoundedTo(typed.task, task, answer)) {
-        return {Slip::kRounded, Side::kTask};
-    }
-    return {Slip::kNone, Side::kAnswer};
+    return std::nullopt;
 }
+
+Found RoundedIn(const WrongAnswer& wrong) {
+    const Check& check = wrong.check;
+    if (RoundedTo(wrong.typed.answer, check.answer, check.task)) {
+        return Side::kAnswer;
+    }
+    if (RoundedTo(wrong.typed.task, check.task, check.answer)) {
+        return Side::kTask;
+    }
+    return std::nullopt;
+}
+
+struct SlipRow {
+    Slip slip;
+    Found (*foundIn)(const WrongAnswer& wrong);
+};
+
+// The slips in the order a teacher names them where two explain the same answer: the first
+// row that gives the answer's value names it. A percentage's side ranks before its kind: in
+// "5 ‰ = 5 %" the task's per mille is named, not the answer's percent.
+constexpr std::array kSlipsInOrder{
+    SlipRow{Slip::kPreperiodForgotten, &PreperiodForgottenIn},
+    SlipRow{Slip::kPeriodIgnored, &PeriodIgnoredIn},
+    SlipRow{Slip::kPeriodLeftOut, &PeriodLeftOutIn},
+    SlipRow{Slip::kWrongNines, &WrongNinesIn},
+    SlipRow{Slip::kPowerOfTen, &PowerOfTenIn},
+    SlipRow{Slip::kPercentNotDivided, &NotDividedIn<Side::kTask, false>},
+    SlipRow{Slip::kPerMilleNotDivided, &NotDividedIn<Side::kTask, true>},
+    SlipRow{Slip::kPercentNotDivided, &NotDividedIn<Side::kAnswer, false>},
+    SlipRow{Slip::kPerMilleNotDivided, &NotDividedIn<Side::kAnswer, true>},
+    SlipRow{Slip::kSignLost, &SignIn<true>},
+    SlipRow{Slip::kSignAdded, &SignIn<false>},
+    SlipRow{Slip::kReciprocal, &ReciprocalIn},
+    SlipRow{Slip::kRounded, &RoundedIn},
+};
+
+// Each of a wrong answer's slips, kPreperiodForgotten to kRounded, is looked for.
+constexpr bool EachSlipIsLookedFor() {
+    for (auto slip = static_cast<int>(Slip::kPreperiodForgotten);
+         slip <= static_cast<int>(Slip::kRounded); ++slip) {
+        if (std::none_of(kSlipsInOrder.begin(), kSlipsInOrder.end(), [slip](const SlipRow& row) {
+                return row.slip == static_cast<Slip>(slip);
+            })) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EachSlipIsLookedFor());
 
 // What a right answer's form leaves to be done.
 Slip RemarkOf(const reading::TypedCheck& typed, const Check& check) {
@@ -334,9 +418,30 @@ Check CheckOf(const reading::TypedCheck& typed) {
         check.slip = RemarkOf(typed, check);
     } else {
         check.verdict = Verdict::kWrong;
-        std::tie(check.slip, check.slipSide) = SlipOf(typed, check);
+        const WrongAnswer wrong = WrongAnswerOf(typed, check);
+        for (const SlipRow& row : kSlipsInOrder) {
+            if (const Found side = row.foundIn(wrong)) {
+                check.slip = row.slip;
+                check.slipSide = *side;
+                break;
+            }
+        }
     }
     return check;
+}
+
+std::vector<SlipFound> SlipsExplaining(const CheckedText& checked) {
+    std::vector<SlipFound> slips;
+    if (checked.check.verdict == Verdict::kRight) {
+        return slips;
+    }
+    const WrongAnswer wrong = WrongAnswerOf(checked.typed, checked.check);
+    for (const SlipRow& row : kSlipsInOrder) {
+        if (const Found side = row.foundIn(wrong)) {
+            slips.push_back({.slip = row.slip, .side = *side});
+        }
+    }
+    return slips;
 }
 
 CheckedText CheckText(std::string_view utf8Text, char32_t decimalSeparator) {

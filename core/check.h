@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/fraction.h"
 #include "reading/typed_check.h"
@@ -70,5 +71,14 @@ CheckedText CheckText(std::string_view utf8Text, char32_t decimalSeparator);
 // where it has the one it was read with (WrittenText). The check stays: its values and its
 // slip depend on the digits read, never on how the separator is written.
 CheckedText WrittenWith(CheckedText checked, std::string_view separator);
+
+// Every slip that explains a wrong answer, with its side, in the order a teacher names them:
+// the check's slip is the first. None for a right answer.
+struct SlipFound {
+    Slip slip;
+    reading::Side side;
+    bool operator==(const SlipFound&) const = default;
+};
+std::vector<SlipFound> SlipsExplaining(const CheckedText& checked);
 
 }  // namespace core

@@ -11,8 +11,8 @@
 #include "core/reduced_fraction.h"
 #include "core/repeating_fraction.h"
 #include "core/shifted_decimal.h"
+#include "reading/exact_integers.h"
 #include "reading/exceptions.h"
-#include "reading/long_digits.h"
 
 namespace core {
 namespace {

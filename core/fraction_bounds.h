@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/fraction.h"
-#include "reading/u128.h"
+#include "reading/exact_integers.h"
 
 namespace core {
 

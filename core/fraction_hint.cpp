@@ -6,7 +6,7 @@
 #include "core/fraction_bounds.h"
 #include "core/powers_of_ten.h"
 #include "core/simplest_fraction.h"
-#include "reading/long_digits.h"
+#include "reading/exact_integers.h"
 
 namespace core {
 namespace {

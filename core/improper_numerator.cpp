@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/fraction_bounds.h"
-#include "reading/long_digits.h"
+#include "reading/exact_integers.h"
 
 namespace core {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "reading/u128.h"
+#include "reading/exact_integers.h"
 
 namespace core {
 namespace {

@@ -8,8 +8,8 @@
 #include "core/fraction_bounds.h"
 #include "core/powers_of_ten.h"
 #include "core/simplest_fraction.h"
+#include "reading/exact_integers.h"
 #include "reading/exceptions.h"
-#include "reading/long_digits.h"
 
 namespace core {
 namespace {

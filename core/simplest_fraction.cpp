@@ -1,6 +1,6 @@
 #include "core/simplest_fraction.h"
 
-#include "reading/u128.h"
+#include "reading/exact_integers.h"
 
 namespace core {
 

@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "reading/long_digits.h"
-#include "reading/u128.h"
+#include "reading/exact_integers.h"
 
 namespace reading {
 namespace {

@@ -35,6 +35,7 @@ test=(
 browser=(
     emscripten googletest                           # the page's build and its unit tests
     brotli                                          # the page's size as a server sends it
+    imagemagick                                     # its icons in 256 colours
     chromium firefox-esr webkit2gtk-driver          # the page's test in three engines,
     python3 python3-websocket                       # driven through their protocols,
     xvfb xauth                                      # on a display,

@@ -98,7 +98,7 @@ void TForm1::ShowResult(answer::ClickAnswer answer) {
     act_bruchKopieren->setEnabled(true);
     OfferDecimal();
     if (rechenwegDialog_ != nullptr && rechenwegDialog_->isVisible()) {
-        rechenwegDialog_->SetRechenweg(RechenwegText());
+        rechenwegDialog_->SetRechenweg(RechenwegText(), MistakeLine());
     }
     emit ResultChanged();
 }
@@ -118,6 +118,11 @@ void TForm1::ForgetResult() {
 
 QString TForm1::RechenwegText() const {
     return shown_ ? FromUtf8(shown_->RechenwegText()) : QString();
+}
+
+std::optional<int> TForm1::MistakeLine() const {
+    const std::optional<std::size_t> line = shown_ ? shown_->MistakeLine() : std::nullopt;
+    return line ? std::optional(static_cast<int>(*line)) : std::nullopt;
 }
 
 QString TForm1::Summary() const {
@@ -158,7 +163,7 @@ void TForm1::act_rechenwegAnzeigenTriggered() {
     if (rechenwegDialog_ == nullptr) {
         rechenwegDialog_ = new TRechenwegDialog(this);
     }
-    rechenwegDialog_->SetRechenweg(RechenwegText());
+    rechenwegDialog_->SetRechenweg(RechenwegText(), MistakeLine());
     rechenwegDialog_->show();
     rechenwegDialog_->raise();
     rechenwegDialog_->activateWindow();

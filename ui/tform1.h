@@ -42,6 +42,8 @@ class TForm1 : public platform::TForm, private Ui::TForm1, private QAccessible::
     // the clipboard. All empty while the boxes show no result of the tool's.
     QString Summary() const;
     QString RechenwegText() const;
+    // The Rechenweg's line that names a checked answer's mistake, where one does.
+    std::optional<int> MistakeLine() const;
     QString FractionToCopy() const;
     QString DecimalToCopy() const;
 

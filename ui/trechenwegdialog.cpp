@@ -10,8 +10,8 @@ TRechenwegDialog::TRechenwegDialog(QWidget* parent) : QDialog(parent) {
     resize(size().boundedTo(screen()->availableGeometry().size()));
 }
 
-void TRechenwegDialog::SetRechenweg(const QString& text) {
-    inp_rechenweg->setPlainText(text);
+void TRechenwegDialog::SetRechenweg(const QString& text, std::optional<int> mistakeLine) {
+    inp_rechenweg->SetSteps(text, mistakeLine);
 }
 
 QString TRechenwegDialog::Rechenweg() const {

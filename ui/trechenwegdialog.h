@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "ui_trechenwegdialog.h"
 
@@ -12,7 +13,8 @@ class TRechenwegDialog : public QDialog, private Ui::TRechenwegDialog {
   public:
     explicit TRechenwegDialog(QWidget* parent = nullptr);
 
-    void SetRechenweg(const QString& text);
+    // The steps, and the line (from 0) that names the pupil's mistake, which is marked.
+    void SetRechenweg(const QString& text, std::optional<int> mistakeLine = std::nullopt);
     QString Rechenweg() const;
 
     // Controls stay reachable for the window's tests.

@@ -1,7 +1,10 @@
 #include "words/check_verdict.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
+#include <variant>
 
 #include "core/decimal_expansion.h"
 #include "words/echoed_text.h"
@@ -86,32 +89,93 @@ std::string PercentLine(const core::CheckedText& checked, std::string_view separ
                    perMille ? "/1000 = " : "/100 = ", WrittenFraction(check.task), "."});
 }
 
-// The step where the pupil's way parts from the task's: the step the slip skips or changes.
-// None where the slip is in the result itself.
-std::optional<Step> PartingStep(const core::Check& check) {
-    const bool inTask = check.slipSide == reading::Side::kTask;
-    // A percentage is written in the result's last step, which gives it.
-    const bool answerInPercent = check.answerForm == Form::kPercentage;
-    switch (check.slip) {
-        case Slip::kPreperiodForgotten:
-            return inTask ? Step::kShiftToPeriod : Step::kDivision;
-        case Slip::kPeriodIgnored:
-            return Step::kX;
-        case Slip::kPeriodLeftOut:
-            return Step::kDivision;
-        case Slip::kWrongNines:
-            return Step::kShortRule;
-        case Slip::kPowerOfTen:
-            return answerInPercent ? Step::kResult : Step::kDenominator;
-        case Slip::kPercentNotDivided:
-        case Slip::kPerMilleNotDivided:
-            if (inTask) {
-                return Step::kPercent;
-            }
-            return answerInPercent ? std::optional(Step::kResult) : std::nullopt;
-        default:
-            return std::nullopt;
+// A slip's sentence: its words, or the function that writes them where they carry numbers.
+using SlipWriter = std::string (*)(const core::CheckedText& checked, std::string_view separator);
+using Sentence = std::variant<const char*, SlipWriter>;
+
+// The step where the pupil's way parts from the task's: the step the slip skips or changes,
+// by the side the slip is in; none where the slip is in the result itself.
+struct Parting {
+    std::optional<Step> inTask;
+    std::optional<Step> inAnswer;
+    // Where the answer is a percentage: it is written in the result's last step, which gives it.
+    std::optional<Step> inPercentAnswer;
+};
+
+struct SlipWords {
+    Slip slip;
+    Sentence sentence;
+    Parting parting;
+};
+
+// Each wrong answer's slip: its sentence, then the step where the ways part in the task, in
+// the answer, and in any side where the answer is a percentage.
+constexpr std::array kSlipWords{
+    SlipWords{Slip::kPreperiodForgotten,
+              "Du hast die Vorperiode vergessen: Die Ziffern zwischen Komma und Periode "
+              "wiederholen sich nicht.",
+              {Step::kShiftToPeriod, Step::kDivision, {}}},
+    SlipWords{Slip::kPeriodIgnored,
+              "Du hast die Periode übersehen: Ihre Ziffern wiederholen sich unendlich oft, "
+              "die Zahl endet nie.",
+              {Step::kX, Step::kX, {}}},
+    SlipWords{Slip::kPeriodLeftOut,
+              "Du hast die Periode weggelassen: Die Ziffern wiederholen sich unendlich oft, "
+              "das zeigt die Klammer.",
+              {Step::kDivision, Step::kDivision, {}}},
+    SlipWords{Slip::kWrongNines,
+              "Die Anzahl der Neunen stimmt nicht: Unter die Periode gehören so viele "
+              "Neunen, wie sie Ziffern hat.",
+              {Step::kShortRule, Step::kShortRule, {}}},
+    SlipWords{Slip::kPowerOfTen,
+              "Die Zehnerpotenz passt nicht zu den Nachkommastellen: So viele "
+              "Nachkommastellen, so viele Nullen.",
+              {Step::kDenominator, Step::kDenominator, Step::kResult}},
+    SlipWords{Slip::kPercentNotDivided, &PercentLine, {Step::kPercent, Step::kResult, {}}},
+    SlipWords{Slip::kPerMilleNotDivided, &PercentLine, {Step::kPercent, {}, {}}},
+    SlipWords{Slip::kSignLost,
+              "Du hast das Vorzeichen vergessen: Eine negative Zahl bleibt beim Umwandeln "
+              "negativ.",
+              {}},
+    SlipWords{Slip::kSignAdded,
+              "Das Vorzeichen stimmt nicht: Eine positive Zahl bleibt beim Umwandeln positiv.",
+              {}},
+    SlipWords{Slip::kReciprocal, "Das ist der Kehrwert: Zähler und Nenner sind vertauscht.", {}},
+    SlipWords{Slip::kRounded, &RoundedLine, {}},
+};
+
+// A wrong answer's slips, kPreperiodForgotten to kRounded, each have their words once.
+constexpr bool EachSlipHasOneRow() {
+    for (auto slip = static_cast<int>(Slip::kPreperiodForgotten);
+         slip <= static_cast<int>(Slip::kRounded); ++slip) {
+        if (std::count_if(kSlipWords.begin(), kSlipWords.end(), [slip](const SlipWords& words) {
+                return words.slip == static_cast<Slip>(slip);
+            }) != 1) {
+            return false;
+        }
     }
+    return kSlipWords.size() == static_cast<std::size_t>(Slip::kRounded) -
+                                    static_cast<std::size_t>(Slip::kPreperiodForgotten) + 1;
+}
+static_assert(EachSlipHasOneRow());
+
+// The named mistake's words, nothing for a slip that names none (kNone, a right answer's).
+const SlipWords* WordsOf(Slip slip) {
+    const auto* row = std::find_if(kSlipWords.begin(), kSlipWords.end(),
+                                   [slip](const SlipWords& words) { return words.slip == slip; });
+    return row == kSlipWords.end() ? nullptr : row;
+}
+
+std::optional<Step> PartingStep(const core::Check& check) {
+    const SlipWords* words = WordsOf(check.slip);
+    if (words == nullptr) {
+        return std::nullopt;
+    }
+    const Parting& parting = words->parting;
+    if (check.answerForm == Form::kPercentage && parting.inPercentAnswer) {
+        return parting.inPercentAnswer;
+    }
+    return check.slipSide == reading::Side::kTask ? parting.inTask : parting.inAnswer;
 }
 
 // "Ergebnis: 1/3" goes on to the form the pupil was asked for: "Ergebnis: 1/3 = 0,(3)".
@@ -159,41 +223,14 @@ std::string SlipLine(const core::CheckedText& checked, std::string_view separato
     if (checked.check.verdict == core::Verdict::kRight) {
         return {};
     }
-    switch (checked.check.slip) {
-        case Slip::kPreperiodForgotten:
-            return "Du hast die Vorperiode vergessen: Die Ziffern zwischen Komma und Periode "
-                   "wiederholen sich nicht.";
-        case Slip::kPeriodIgnored:
-            return "Du hast die Periode übersehen: Ihre Ziffern wiederholen sich unendlich oft, "
-                   "die Zahl endet nie.";
-        case Slip::kPeriodLeftOut:
-            return "Du hast die Periode weggelassen: Die Ziffern wiederholen sich unendlich oft, "
-                   "das zeigt die Klammer.";
-        case Slip::kWrongNines:
-            return "Die Anzahl der Neunen stimmt nicht: Unter die Periode gehören so viele "
-                   "Neunen, wie sie Ziffern hat.";
-        case Slip::kPowerOfTen:
-            return "Die Zehnerpotenz passt nicht zu den Nachkommastellen: So viele "
-                   "Nachkommastellen, so viele Nullen.";
-        case Slip::kPercentNotDivided:
-        case Slip::kPerMilleNotDivided:
-            return PercentLine(checked, separator);
-        case Slip::kSignLost:
-            return "Du hast das Vorzeichen vergessen: Eine negative Zahl bleibt beim Umwandeln "
-                   "negativ.";
-        case Slip::kSignAdded:
-            return "Das Vorzeichen stimmt nicht: Eine positive Zahl bleibt beim Umwandeln "
-                   "positiv.";
-        case Slip::kReciprocal:
-            return "Das ist der Kehrwert: Zähler und Nenner sind vertauscht.";
-        case Slip::kRounded:
-            return RoundedLine(checked, separator);
-        case Slip::kNone:
-        case Slip::kNotReduced:
-        case Slip::kImproperFraction:
-            break;
+    const SlipWords* words = WordsOf(checked.check.slip);
+    if (words == nullptr) {
+        return {};
     }
-    return {};
+    if (const auto* text = std::get_if<const char*>(&words->sentence)) {
+        return *text;
+    }
+    return std::get<SlipWriter>(words->sentence)(checked, separator);
 }
 
 std::vector<std::string> VerdictLines(const core::CheckedText& checked,

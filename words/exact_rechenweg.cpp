@@ -10,7 +10,7 @@
 
 #include "core/improper_numerator.h"
 #include "core/shifted_decimal.h"
-#include "reading/long_digits.h"
+#include "reading/exact_integers.h"
 #include "words/chain.h"
 #include "words/echoed_text.h"
 #include "words/hint_lines.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "reading/long_digits.h"
+#include "reading/exact_integers.h"
 #include "reading/without_blanks.h"
 #include "words/chain.h"
 #include "words/echoed_text.h"

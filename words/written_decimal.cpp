@@ -1,6 +1,6 @@
 #include "words/written_decimal.h"
 
-#include "reading/long_digits.h"
+#include "reading/exact_integers.h"
 #include "words/joined.h"
 
 namespace words {

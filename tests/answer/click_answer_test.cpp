@@ -295,6 +295,14 @@ TEST(ClickAnswerCheckTest, TheRechenwegBeginsWithTheAnswerAndNamesTheMistakeAfte
     ASSERT_NE(mistake, lines.end());
     EXPECT_EQ(*(mistake - 2), "Mal 10, damit die Periode direkt hinter dem Komma beginnt:");
     EXPECT_EQ(*(mistake - 1), "10x = 1,666…");
+    EXPECT_EQ(answer.MistakeLine(), static_cast<std::size_t>(mistake - lines.begin()));
+}
+
+// Both windows mark the line that names the mistake; where no line does, none is marked.
+TEST(ClickAnswerCheckTest, MarksNoLineWhereNoneNamesAMistake) {
+    for (const char* text : {"0,75", "0,75 = 3/4", "0,75 = 6/8", "0,75 = 3/5", "0,75 = drei"}) {
+        EXPECT_EQ(ClickAnswer::To(text, U',').MistakeLine(), std::nullopt) << text;
+    }
 }
 
 // The text is read once, on the click: the answer keeps what was read, so that a copy, and

@@ -297,6 +297,29 @@ class PageTest(unittest.TestCase):
                                  (fraction, summary))
                 self.assertEqual(browser.evaluate(HEARD), [said] if refused else [said, spoken])
 
+    # Strg+R after a wrong answer marks the line that names the mistake with a mark and a
+    # word, not by colour alone, right after the step where the pupil's way parts.
+    def test_marks_the_mistake_in_the_steps(self):
+        browser = self.open()
+        compute(browser, "0,1(6) = 16/99", "Enter")
+        browser.wait_until(BOX, "the dialog")
+        browser.press("Escape")
+        wait_for_the_box_to_close(browser)
+        browser.control("r")
+        steps = browser.wait_until(STEPS, "the steps of the check")
+        marked = browser.evaluate(
+            "[...document.querySelectorAll('#steps .mistake')].map((line) => "
+            "[line.querySelector('strong').textContent, "
+            "line.querySelector('[aria-hidden=true]').textContent, "
+            "getComputedStyle(line).fontWeight])")
+        mistake = ("Du hast die Vorperiode vergessen: Die Ziffern zwischen Komma und Periode "
+                   "wiederholen sich nicht.")
+        self.assertEqual(marked, [["✗ Fehler: ", mistake, "700"]])
+        self.assertEqual(steps[steps.index(mistake) - 1], "10x = 1,666…")
+        self.assertEqual(steps[0], "Deine Antwort: 16/99 = 0,(16).")
+        self.assertEqual(steps[-1], "Leider falsch. Richtig ist: 0,1(6) = 1/6.")
+        self.assertAccessible(browser, "with a mistake marked in the steps")
+
     def dialog_for_a_screen_reader(self, browser):
         """The open dialog's name and description in Chromium's accessibility tree."""
         browser.send("Accessibility.enable")

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -132,6 +133,47 @@ class RechenwegDialogTest : public QObject {
     }
 
     // The menus keep Qt's own entries and add the tool's two.
+    // The line that names a checked answer's mistake is marked beside it, and said in the
+    // text's description; the text stays the steps' own, to read and to copy.
+    void aChecksMistakeIsMarked() {
+        {
+            MessageBoxWatcher boxes(Qt::Key_Return);
+            Convert(*form, QStringLiteral("0,1(6) = 16/99"));
+            QCOMPARE(boxes.seen.size(), 1);
+        }
+        // A shortcut reaches the active window only; a window manager would make it so.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        TRechenwegDialog* dialog = PressCtrlR(form->inp_Dezimalzahl);
+        QVERIFY(dialog != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QStringList lines = dialog->Rechenweg().split(u'\n');
+        const auto mistake = static_cast<int>(lines.indexOf(
+            QStringLiteral("Du hast die Vorperiode vergessen: Die Ziffern zwischen Komma und "
+                           "Periode wiederholen sich nicht.")));
+        QCOMPARE(lines.at(mistake - 1), QStringLiteral("10x = 1,666…"));
+        QCOMPARE(dialog->inp_rechenweg->MarkedLine(), std::optional(mistake));
+        QCOMPARE(SpokenDescriptionOf(dialog->inp_rechenweg),
+                 QStringLiteral("Zeile %1 nennt den Fehler.").arg(mistake + 1));
+        QVERIFY(dialog->inp_rechenweg->viewport()->x() > 0);
+        QVERIFY(!dialog->inp_rechenweg->toPlainText().contains(TStepsView::Mark()));
+
+        // The next result has no mistake, and nothing is marked.
+        Convert(*form, QStringLiteral("0,75"));
+        QCOMPARE(dialog->inp_rechenweg->MarkedLine(), std::nullopt);
+        QCOMPARE(SpokenDescriptionOf(dialog->inp_rechenweg), QString());
+        QCOMPARE(dialog->inp_rechenweg->viewport()->x(), dialog->inp_rechenweg->frameWidth());
+    }
+
+    // The longest sentence of the steps fits the window's width: it wraps, and nothing
+    // scrolls sideways.
+    void noLineScrollsSideways() {
+        Convert(*form, QStringLiteral("1/7"));
+        TRechenwegDialog* dialog = PressCtrlR(form->inp_Dezimalzahl);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->inp_rechenweg->horizontalScrollBar()->maximum(), 0);
+    }
+
     void resultMenusOfferTheFractionAndTheRechenweg_data() {
         QTest::addColumn<QString>("box");
         QTest::newRow("numerator") << "inp_zaehler";

@@ -211,12 +211,20 @@ function keptWhole(text) {
   return parts;
 }
 
-// A paragraph a step, written and spoken line for line.
+// A paragraph a step, written and spoken line for line. The line that names a checked
+// answer's mistake is marked with a mark and a word, which selecting leaves out.
 function fillSteps() {
   const written = textAt(program._dezimalbruch_rechenweg()).split("\n");
   const spoken = textAt(program._dezimalbruch_spoken_rechenweg()).split("\n");
+  const mistake = program._dezimalbruch_mistake_line();
   steps.replaceChildren(...written.map((line, index) => {
     const step = document.createElement("p");
+    if (index === mistake) {
+      const mark = document.createElement("strong");
+      mark.textContent = "✗ Fehler: ";
+      step.className = "mistake";
+      step.append(mark);
+    }
     step.append(...writtenAndSpoken(keptWhole(line), spoken[index]));
     return step;
   }));

@@ -74,6 +74,12 @@ EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_rechenweg() {
     return Returned(shown ? shown->RechenwegText() : std::string());
 }
 
+// The line of the steps that names a checked answer's mistake, from 0; -1 where none does.
+EMSCRIPTEN_KEEPALIVE int dezimalbruch_mistake_line() {
+    const std::optional<std::size_t> line = shown ? shown->MistakeLine() : std::nullopt;
+    return line ? static_cast<int>(*line) : -1;
+}
+
 // The summary and the steps in words a screen reader cannot turn into another number; the
 // steps line for line as dezimalbruch_rechenweg writes them.
 EMSCRIPTEN_KEEPALIVE const char* dezimalbruch_spoken_summary() {

@@ -1,4 +1,4 @@
-#include "reading/long_digits.h"
+#include "reading/exact_integers.h"
 
 #include <algorithm>
 #include <array>
@@ -35,10 +35,7 @@ std::string ExactQuotient(std::string_view digits, std::uint32_t divisor) {
     while (!digits.empty()) {
         const std::string_view chunk = digits.substr(0, kChunk);
         digits.remove_prefix(chunk.size());
-        std::uint64_t scale = 1;
-        for (std::size_t i = 0; i < chunk.size(); ++i) {
-            scale *= 10;
-        }
+        const auto scale = static_cast<std::uint64_t>(PowerOfTen(chunk.size()));
         const std::uint64_t dividend = remainder * scale + ValueOfFewDigits(chunk);
         AppendPadded(quotient, dividend / divisor, chunk.size());
         remainder = dividend % divisor;
