@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "core/check.h"
@@ -77,6 +78,16 @@ BoxContent RefusalBox(const reading::Exception& error) {
     return content;
 }
 
+// What make returns, made where it is put: emplace builds it without a move.
+template <typename Make>
+struct BuiltInPlace {
+    Make make;
+    // Implicit: emplace converts to the made type as it constructs it.
+    operator std::invoke_result_t<Make&>() { return make(); }
+};
+template <typename Make>
+BuiltInPlace(Make) -> BuiltInPlace<Make>;
+
 }  // namespace
 
 // The text is read once, under the separator it is written with, so that a refusal quotes
@@ -85,8 +96,7 @@ BoxContent RefusalBox(const reading::Exception& error) {
 ClickAnswer ClickAnswer::To(std::string text, char32_t decimalSeparator, char32_t alsoSeparator) {
     const char32_t textSeparator = SeparatorOf(text, decimalSeparator, alsoSeparator);
     ClickAnswer answer(decimalSeparator);
-    const auto read = std::make_shared<Read>();
-    read->text = std::move(text);
+    auto read = std::make_shared<Read>(std::move(text));
     // No number's form reads "=", unless it is the separator: then a check is only what no
     // form reads.
     if (reading::AsksForCheck(read->text) && textSeparator != U'=') {
@@ -102,13 +112,13 @@ ClickAnswer ClickAnswer::To(std::string text, char32_t decimalSeparator, char32_
             }
         }
     }
-    answer.read_ = read;
+    answer.read_ = std::move(read);
     return answer;
 }
 
 void ClickAnswer::Convert(Read& read, char32_t textSeparator) {
-    read.conversion = core::ConvertText(read.text, textSeparator);
-    core::Conversion& conversion = *read.conversion;
+    core::Conversion& conversion = read.conversion.emplace(BuiltInPlace{
+        [&read, textSeparator] { return core::ConvertText(read.text, textSeparator); }});
     fraction_ = conversion.fraction;
     if (fraction_.zeroInput) {
         shownBox_.emplace(

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/check.h"
@@ -99,6 +100,8 @@ class ClickAnswer {
     // conversion, which views the text, or a check. Shared and never changed, so that moving
     // or copying the answer, as the windows do, costs one pointer.
     struct Read {
+        explicit Read(std::string typed) : text(std::move(typed)) {}
+
         std::string text;
         std::optional<core::Conversion> conversion;
         std::optional<core::CheckedText> checked;

@@ -95,9 +95,14 @@ Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator) {
     const reading::Utf8Character character(decimalSeparator);
     const std::string_view separator = character.View();
     ReadableText readable = ReadableTextOf(utf8Text, separator);
-    Conversion conversion =
-        ConversionOf(readable.text, separator, reading::ReadNumber(readable.text, separator));
-    conversion.replacedText = std::move(readable.replaced);
+    // Built in its place, the number read into it: a click takes this road.
+    Conversion conversion{.text = readable.text,
+                          .separator = std::string(separator),
+                          .number = reading::ReadNumber(readable.text, separator),
+                          .held = {},
+                          .fraction = {},
+                          .replacedText = std::move(readable.replaced)};
+    conversion.fraction = FractionOf(conversion.number, conversion.held);
     return conversion;
 }
 
