@@ -33,6 +33,11 @@ FractionResult FractionOf(const reading::TypedNumber& number, Decimal& held) {
         number);
 }
 
+// The separator held as a character, from its UTF-8.
+reading::Utf8Character SeparatorOf(std::string_view separator) {
+    return reading::Utf8Character(reading::DecodeFirstUtf8(separator).codePoint);
+}
+
 // Every view a number holds, each moved as move moves it.
 template <typename Move>
 reading::PlainDecimal Moved(reading::PlainDecimal number, const Move& move) {
@@ -82,7 +87,7 @@ ReadableText ReadableTextOf(std::string_view utf8Text, std::string_view separato
 Conversion ConversionOf(std::string_view text, std::string_view separator,
                         reading::TypedNumber number) {
     Conversion conversion{.text = text,
-                          .separator = std::string(separator),
+                          .separator = SeparatorOf(separator),
                           .number = std::move(number),
                           .held = {},
                           .fraction = {},
@@ -97,7 +102,7 @@ Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator) {
     ReadableText readable = ReadableTextOf(utf8Text, separator);
     // Built in its place, the number read into it: a click takes this road.
     Conversion conversion{.text = readable.text,
-                          .separator = std::string(separator),
+                          .separator = character,
                           .number = reading::ReadNumber(readable.text, separator),
                           .held = {},
                           .fraction = {},
@@ -160,13 +165,13 @@ reading::TypedNumber WrittenText::Moved(reading::TypedNumber number) const {
 }
 
 Conversion WrittenWith(Conversion conversion, std::string_view separator) {
-    if (conversion.separator == separator) {
+    if (conversion.separator.View() == separator) {
         return conversion;
     }
-    const WrittenText written(conversion.text, conversion.separator, separator);
+    const WrittenText written(conversion.text, conversion.separator.View(), separator);
     conversion.number = written.Moved(std::move(conversion.number));
     conversion.text = *written.Text();
-    conversion.separator = std::string(separator);
+    conversion.separator = SeparatorOf(separator);
     conversion.replacedText = written.Text();
     return conversion;
 }

@@ -8,6 +8,7 @@
 
 #include "core/fraction.h"
 #include "reading/typed_number.h"
+#include "reading/utf8.h"
 
 namespace core {
 
@@ -26,7 +27,9 @@ ReadableText ReadableTextOf(std::string_view utf8Text, std::string_view separato
 // holds views into the text, which must outlive it.
 struct Conversion {
     std::string_view text;  // UTF-8, blanks included, pasted look-alikes replaced
-    std::string separator;  // the decimal separator, UTF-8, as the text was read with it
+    // The decimal separator as the text was read with it: held in place, as a click builds a
+    // conversion for every number.
+    reading::Utf8Character separator;
     reading::TypedNumber number;
     Decimal held;  // a plain number as the single that ComputeFraction holds, its sign aside
     FractionResult fraction;
