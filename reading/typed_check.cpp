@@ -27,10 +27,6 @@ TypedNumber ReadSide(Side side, std::string_view sideText, std::string_view sepa
 
 }  // namespace
 
-bool AsksForCheck(std::string_view utf8Text) {
-    return utf8Text.find('=') != std::string_view::npos;
-}
-
 TypedCheck ReadCheck(std::string_view utf8Text, std::string_view separator) {
     const std::size_t equals = utf8Text.find('=');
     if (utf8Text.find('=', equals + 1) != std::string_view::npos) {

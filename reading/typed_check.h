@@ -15,8 +15,11 @@ struct TypedCheck {
     TypedNumber answer;
 };
 
-// Whether the text asks for a check: it holds an "=", which no number's form has.
-bool AsksForCheck(std::string_view utf8Text);
+// Whether the text asks for a check: it holds an "=", which no number's form has. Inline, as
+// every click asks it first.
+inline bool AsksForCheck(std::string_view utf8Text) {
+    return utf8Text.find('=') != std::string_view::npos;
+}
 
 // Reads a check's text (UTF-8, pasted look-alikes already replaced) under the decimal
 // separator (UTF-8), each side by ReadNumber. Throws EConvertError, quoting the text, where
