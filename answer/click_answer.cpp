@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "core/check.h"
@@ -77,79 +78,100 @@ BoxContent RefusalBox(const reading::Exception& error) {
     return content;
 }
 
-// The task's conversion as a click alone would make it, for its summary and Rechenweg; nothing
-// where its road through a single refuses or rounds what the check reads exactly.
-std::optional<core::Conversion> TaskConversion(const core::CheckedText& checked,
-                                               char32_t decimalSeparator) {
-    try {
-        core::Conversion task = core::ConvertText(checked.typed.taskText, decimalSeparator);
-        if (!core::SameValue(task.fraction, checked.check.task)) {
-            return std::nullopt;
-        }
-        return task;
-    } catch (const reading::Exception&) {
-        return std::nullopt;
-    }
-}
-
-// The task's summary, or the task with its exact fraction.
-std::string CheckSummary(const std::string& text, char32_t decimalSeparator,
-                         const core::FractionResult& fraction) {
-    const core::CheckedText checked = core::CheckText(text, decimalSeparator);
-    if (const std::optional<core::Conversion> task = TaskConversion(checked, decimalSeparator)) {
-        return words::SummaryOf(*task);
-    }
-    return words::EchoedText(checked.typed.taskText) + " = " + words::WrittenFraction(fraction);
-}
-
-words::Document CheckRechenweg(const std::string& text, char32_t decimalSeparator,
-                               std::string_view separator) {
-    const core::CheckedText checked = core::CheckText(text, decimalSeparator);
-    const std::optional<core::Conversion> task = TaskConversion(checked, decimalSeparator);
-    return words::CheckRechenwegOf(task ? &*task : nullptr, checked, separator);
-}
+// What make returns, made where it is put: emplace builds it without a move.
+template <typename Make>
+struct BuiltInPlace {
+    Make make;
+    // Implicit: emplace converts to the made type as it constructs it.
+    operator std::invoke_result_t<Make&>() { return make(); }
+};
+template <typename Make>
+BuiltInPlace(Make) -> BuiltInPlace<Make>;
 
 }  // namespace
 
-// The fraction and a refusal come from the text as typed, read under the separator it is
-// written with, so that a refusal quotes what the pupil typed: reading one separator in
-// place of another changes no number.
+// The text is read once, under the separator it is written with, so that a refusal quotes
+// what the pupil typed: reading one separator in place of another changes no number. What
+// was read is then written with the decimal separator, for the steps and the verdict.
 ClickAnswer ClickAnswer::To(std::string text, char32_t decimalSeparator, char32_t alsoSeparator) {
     const char32_t textSeparator = SeparatorOf(text, decimalSeparator, alsoSeparator);
-    ClickAnswer answer(std::move(text), decimalSeparator, textSeparator);
-    try {
-        answer.fraction_ = core::FractionOfText(answer.text_, textSeparator);
-        if (answer.fraction_.zeroInput) {
-            answer.shownBox_.emplace(
-                BoxContent{.box = Box::kMessage, .before = kZeroMessage, .quote = {}, .after = {}});
+    ClickAnswer answer(decimalSeparator);
+    auto read = std::make_shared<Read>(std::move(text));
+    // No number's form reads "=", unless it is the separator: then a check is only what no
+    // form reads.
+    if (reading::AsksForCheck(read->text) && textSeparator != U'=') {
+        answer.Check(*read, textSeparator);
+    } else {
+        try {
+            answer.Convert(*read, textSeparator);
+        } catch (const reading::Exception& error) {
+            if (reading::AsksForCheck(read->text)) {
+                answer.Check(*read, textSeparator);
+            } else {
+                answer.shownBox_ = RefusalBox(error);
+            }
         }
-    } catch (const reading::Exception& error) {
-        // Only a text that no form reads can be a check: a number's click never looks for "=".
-        if (reading::AsksForCheck(answer.text_)) {
-            answer.Check();
-            return answer;
-        }
-        answer.shownBox_ = RefusalBox(error);
     }
+    answer.read_ = std::move(read);
     return answer;
 }
 
+void ClickAnswer::Convert(Read& read, char32_t textSeparator) {
+    core::Conversion& conversion = read.conversion.emplace(BuiltInPlace{
+        [&read, textSeparator] { return core::ConvertText(read.text, textSeparator); }});
+    fraction_ = conversion.fraction;
+    if (fraction_.zeroInput) {
+        shownBox_.emplace(
+            BoxContent{.box = Box::kMessage, .before = kZeroMessage, .quote = {}, .after = {}});
+    }
+    if (textSeparator != decimalSeparator_) {
+        conversion = core::WrittenWith(std::move(conversion), Separator().View());
+    }
+}
+
 // A check's refusal quotes the text as typed; its verdict writes the decimal separator.
-void ClickAnswer::Check() {
+void ClickAnswer::Check(Read& read, char32_t textSeparator) {
     try {
-        fraction_ = core::CheckText(text_, textSeparator_).check.task;
+        core::CheckedText checked = core::CheckText(read.text, textSeparator);
+        fraction_ = checked.check.task;
         // A check's task is read exactly, never as a single: its zero has no message of its own.
         fraction_.zeroInput = false;
+        if (textSeparator != decimalSeparator_) {
+            checked = core::WrittenWith(std::move(checked), Separator().View());
+        }
         // The verdict quotes nothing typed: it stands whole.
         shownBox_.emplace(
             BoxContent{.box = Box::kVerdict,
-                       .before = JoinedLines(words::VerdictLines(
-                           core::CheckText(WrittenText(), decimalSeparator_), Separator().View())),
+                       .before = JoinedLines(words::VerdictLines(checked, Separator().View())),
                        .quote = {},
                        .after = {}});
+        read.checked = std::move(checked);
     } catch (const reading::Exception& error) {
         shownBox_ = RefusalBox(error);
     }
+}
+
+// The task's road through a single may refuse or round what the check reads exactly: its
+// summary and steps are then the check's own.
+const core::Conversion* ClickAnswer::TaskConversion() const {
+    if (!taskConversion_) {
+        taskConversion_.emplace();
+        try {
+            const core::CheckedText& checked = *read_->checked;
+            core::Conversion task =
+                core::ConversionOf(checked.typed.taskText, checked.separator, checked.typed.task);
+            if (core::SameValue(task.fraction, checked.check.task)) {
+                task.replacedText = checked.text;  // which it views
+                *taskConversion_ = std::move(task);
+            }
+        } catch (const reading::Exception&) {
+        }
+    }
+    return *taskConversion_ ? &**taskConversion_ : nullptr;
+}
+
+words::Document ClickAnswer::CheckRechenweg() const {
+    return words::CheckRechenwegOf(TaskConversion(), *read_->checked, Separator().View());
 }
 
 std::string ClickAnswer::BoxText() const {
@@ -159,57 +181,37 @@ std::string ClickAnswer::BoxText() const {
     return shownBox_->before + ShortenedInTheMiddle(shownBox_->quote) + shownBox_->after;
 }
 
-std::string ClickAnswer::WrittenText() const {
-    if (textSeparator_ == decimalSeparator_) {
-        return text_;
-    }
-    const reading::Utf8Character typedSeparator(textSeparator_);
-    const std::string_view typed = typedSeparator.View();
-    const reading::Utf8Character separator = Separator();
-    std::string text;
-    text.reserve(text_.size());
-    for (std::size_t at = 0; at < text_.size();) {
-        if (std::string_view(text_).substr(at).starts_with(typed)) {
-            text += separator.View();
-            at += typed.size();
-        } else {
-            text += text_[at++];
-        }
-    }
-    return text;
-}
-
 const std::string& ClickAnswer::Summary() const {
     if (!summary_) {
-        if (!HasFraction()) {
-            summary_.emplace();
-        } else if (!IsCheck()) {
-            summary_ = words::SummaryOf(core::ConvertText(WrittenText(), decimalSeparator_));
+        if (read_->conversion) {
+            summary_ = words::SummaryOf(*read_->conversion);
+        } else if (read_->checked) {
+            const core::Conversion* task = TaskConversion();
+            summary_ = task != nullptr ? words::SummaryOf(*task)
+                                       : words::EchoedText(read_->checked->typed.taskText) + " = " +
+                                             words::WrittenFraction(fraction_);
         } else {
-            summary_ = CheckSummary(WrittenText(), decimalSeparator_, fraction_);
+            summary_.emplace();
         }
     }
     return *summary_;
 }
 
 std::vector<std::string> ClickAnswer::RechenwegLines() const {
-    if (!HasFraction()) {
-        return {};
+    if (read_->conversion) {
+        return words::WrittenLines(words::RechenwegOf(*read_->conversion));
     }
-    if (IsCheck()) {
-        return words::WrittenLines(
-            CheckRechenweg(WrittenText(), decimalSeparator_, Separator().View()));
+    if (read_->checked) {
+        return words::WrittenLines(CheckRechenweg());
     }
-    return words::WrittenLines(
-        words::RechenwegOf(core::ConvertText(WrittenText(), decimalSeparator_)));
+    return {};
 }
 
 std::optional<std::size_t> ClickAnswer::MistakeLine() const {
-    if (!IsCheck()) {
+    if (!read_->checked) {
         return std::nullopt;
     }
-    const words::Document steps =
-        CheckRechenweg(WrittenText(), decimalSeparator_, Separator().View());
+    const words::Document steps = CheckRechenweg();
     const auto mistake = std::find_if(steps.begin(), steps.end(), [](const words::Line& line) {
         return line.step == words::Step::kMistake;
     });

@@ -2,13 +2,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/check.h"
 #include "core/fraction.h"
+#include "core/text_conversion.h"
 #include "reading/utf8.h"
+#include "words/document.h"
 
 namespace answer {
 
@@ -77,30 +82,42 @@ class ClickAnswer {
     std::string DecimalToCopy() const;
 
   private:
-    ClickAnswer(std::string text, char32_t decimalSeparator, char32_t textSeparator)
-        : text_(std::move(text)),
-          decimalSeparator_(decimalSeparator),
-          textSeparator_(textSeparator) {}
+    explicit ClickAnswer(char32_t decimalSeparator) : decimalSeparator_(decimalSeparator) {}
 
     // The decimal separator as the steps, the verdict and the clipboard write it. Worked out
     // where one of them is asked for, so that a plain click pays nothing for it.
     reading::Utf8Character Separator() const { return reading::Utf8Character(decimalSeparator_); }
 
-    // The text that the summary and the steps echo: written with the decimal separator.
-    std::string WrittenText() const;
     // Computed once: for the longest periods it takes as long as the click itself.
     std::uint64_t PeriodLength() const;
+    // The check's task converted as a click on it alone converts it; nothing where that
+    // refuses or rounds what the check reads exactly. Made once, where asked for.
+    const core::Conversion* TaskConversion() const;
+    // A check's steps, from what was read.
+    words::Document CheckRechenweg() const;
 
+    // What the text was read into, written with the decimal separator: a number's
+    // conversion, which views the text, or a check. Shared and never changed, so that moving
+    // or copying the answer, as the windows do, costs one pointer.
+    struct Read {
+        explicit Read(std::string typed) : text(std::move(typed)) {}
+
+        std::string text;
+        std::optional<core::Conversion> conversion;
+        std::optional<core::CheckedText> checked;
+    };
+
+    // The number the text spells, and its conversion.
+    void Convert(Read& read, char32_t textSeparator);
     // The check of a text with "=", which no number's form reads.
-    void Check();
+    void Check(Read& read, char32_t textSeparator);
 
-    std::string text_;
     char32_t decimalSeparator_;
-    // The separator the text is written with: the decimal separator or the also-separator.
-    char32_t textSeparator_;
     // Only where a box opens: a click that opens none pays nothing for it.
     std::optional<BoxContent> shownBox_;
     core::FractionResult fraction_;
+    std::shared_ptr<const Read> read_;
+    mutable std::optional<std::optional<core::Conversion>> taskConversion_;
     mutable std::optional<std::string> summary_;
     mutable std::optional<std::uint64_t> periodLength_;
 };

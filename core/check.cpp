@@ -15,9 +15,9 @@
 #include "core/fraction_bounds.h"
 #include "core/repeating_fraction.h"
 #include "core/shifted_decimal.h"
+#include "core/text_conversion.h"
 #include "reading/exact_integers.h"
 #include "reading/exceptions.h"
-#include "reading/pasted_characters.h"
 #include "reading/utf8.h"
 
 namespace core {
@@ -445,14 +445,31 @@ std::vector<SlipFound> SlipsExplaining(const CheckedText& checked) {
 }
 
 CheckedText CheckText(std::string_view utf8Text, char32_t decimalSeparator) {
-    const std::string separator = reading::EncodeUtf8(decimalSeparator);
-    std::optional<std::string> replaced =
-        reading::WithPastedCharactersReplaced(utf8Text, separator);
-    auto text = std::make_shared<const std::string>(replaced ? std::move(*replaced)
-                                                             : std::string(utf8Text));
+    const reading::Utf8Character character(decimalSeparator);
+    const std::string_view separator = character.View();
+    ReadableText readable = ReadableTextOf(utf8Text, separator);
+    auto text = readable.replaced ? std::move(readable.replaced)
+                                  : std::make_shared<const std::string>(utf8Text);
     reading::TypedCheck typed = reading::ReadCheck(*text, separator);
     Check check = CheckOf(typed);
-    return CheckedText{.text = std::move(text), .typed = std::move(typed), .check = check};
+    return CheckedText{.text = std::move(text),
+                       .separator = std::string(separator),
+                       .typed = std::move(typed),
+                       .check = check};
+}
+
+CheckedText WrittenWith(CheckedText checked, std::string_view separator) {
+    if (checked.separator == separator) {
+        return checked;
+    }
+    const WrittenText written(*checked.text, checked.separator, separator);
+    checked.typed.taskText = written.Moved(checked.typed.taskText);
+    checked.typed.answerText = written.Moved(checked.typed.answerText);
+    checked.typed.task = written.Moved(std::move(checked.typed.task));
+    checked.typed.answer = written.Moved(std::move(checked.typed.answer));
+    checked.text = written.Text();
+    checked.separator = std::string(separator);
+    return checked;
 }
 
 }  // namespace core

@@ -61,10 +61,16 @@ FractionResult ExactValueOf(const reading::TypedNumber& number);
 // A check's text, read and checked: its pasted look-alikes replaced as in ConvertText.
 struct CheckedText {
     std::shared_ptr<const std::string> text;  // which typed views
+    std::string separator;                    // the decimal separator, UTF-8, as read
     reading::TypedCheck typed;
     Check check;
 };
 CheckedText CheckText(std::string_view utf8Text, char32_t decimalSeparator);
+
+// The check with its text and sides moved onto the text written with separator (UTF-8)
+// where it has the one it was read with (WrittenText). The check stays: its values and its
+// slip depend on the digits read, never on how the separator is written.
+CheckedText WrittenWith(CheckedText checked, std::string_view separator);
 
 // Every slip that explains a wrong answer, with its side, in the order a teacher names them:
 // the check's slip is the first. None for a right answer.

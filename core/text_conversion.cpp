@@ -1,5 +1,7 @@
 #include "core/text_conversion.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -9,6 +11,7 @@
 #include "core/exact_forms.h"
 #include "core/repeating_fraction.h"
 #include "reading/pasted_characters.h"
+#include "reading/percentage.h"
 #include "reading/utf8.h"
 
 namespace core {
@@ -30,33 +33,147 @@ FractionResult FractionOf(const reading::TypedNumber& number, Decimal& held) {
         number);
 }
 
+// The separator held as a character, from its UTF-8.
+reading::Utf8Character SeparatorOf(std::string_view separator) {
+    return reading::Utf8Character(reading::DecodeFirstUtf8(separator).codePoint);
+}
+
+// Every view a number holds, each moved as move moves it.
+template <typename Move>
+reading::PlainDecimal Moved(reading::PlainDecimal number, const Move& move) {
+    number.text = move(number.text);
+    number.integerDigits = move(number.integerDigits);
+    number.fractionDigits = move(number.fractionDigits);
+    return number;
+}
+
+template <typename Move>
+reading::RepeatingDecimal Moved(reading::RepeatingDecimal number, const Move& /*its own digits*/) {
+    return number;
+}
+
+template <typename Move>
+reading::TypedFraction Moved(reading::TypedFraction number, const Move& move) {
+    number.text = move(number.text);
+    number.wholeDigits = move(number.wholeDigits);
+    number.numeratorDigits = move(number.numeratorDigits);
+    number.denominatorDigits = move(number.denominatorDigits);
+    return number;
+}
+
+template <typename Move>
+reading::Percentage Moved(reading::Percentage number, const Move& move) {
+    number.text = move(number.text);
+    number.number = std::visit(
+        [&move](auto& unitless) {
+            return reading::UnitlessNumber(Moved(std::move(unitless), move));
+        },
+        number.number);
+    return number;
+}
+
 }  // namespace
 
-Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator) {
-    Conversion conversion{.text = utf8Text,
-                          .separator = reading::EncodeUtf8(decimalSeparator),
-                          .number = {},
+ReadableText ReadableTextOf(std::string_view utf8Text, std::string_view separator) {
+    ReadableText readable{.text = utf8Text, .replaced = nullptr};
+    if (std::optional<std::string> replaced =
+            reading::WithPastedCharactersReplaced(utf8Text, separator)) {
+        readable.replaced = std::make_shared<const std::string>(std::move(*replaced));
+        readable.text = *readable.replaced;
+    }
+    return readable;
+}
+
+Conversion ConversionOf(std::string_view text, std::string_view separator,
+                        reading::TypedNumber number) {
+    Conversion conversion{.text = text,
+                          .separator = SeparatorOf(separator),
+                          .number = std::move(number),
                           .held = {},
                           .fraction = {},
                           .replacedText = nullptr};
-    if (std::optional<std::string> replaced =
-            reading::WithPastedCharactersReplaced(utf8Text, conversion.separator)) {
-        conversion.replacedText = std::make_shared<const std::string>(std::move(*replaced));
-        conversion.text = *conversion.replacedText;
-    }
-    conversion.number = reading::ReadNumber(conversion.text, conversion.separator);
     conversion.fraction = FractionOf(conversion.number, conversion.held);
     return conversion;
 }
 
-// The same road without keeping what the Rechenweg needs: every click takes it.
+Conversion ConvertText(std::string_view utf8Text, char32_t decimalSeparator) {
+    const reading::Utf8Character character(decimalSeparator);
+    const std::string_view separator = character.View();
+    ReadableText readable = ReadableTextOf(utf8Text, separator);
+    // Built in its place, the number read into it: a click takes this road.
+    Conversion conversion{.text = readable.text,
+                          .separator = character,
+                          .number = reading::ReadNumber(readable.text, separator),
+                          .held = {},
+                          .fraction = {},
+                          .replacedText = std::move(readable.replaced)};
+    conversion.fraction = FractionOf(conversion.number, conversion.held);
+    return conversion;
+}
+
+// The same road without keeping what the Rechenweg needs.
 FractionResult FractionOfText(std::string_view utf8Text, char32_t decimalSeparator) {
     const reading::Utf8Character character(decimalSeparator);
     const std::string_view separator = character.View();
-    const std::optional<std::string> replaced =
-        reading::WithPastedCharactersReplaced(utf8Text, separator);
+    const ReadableText readable = ReadableTextOf(utf8Text, separator);
     Decimal held;
-    return FractionOf(reading::ReadNumber(replaced ? *replaced : utf8Text, separator), held);
+    return FractionOf(reading::ReadNumber(readable.text, separator), held);
+}
+
+WrittenText::WrittenText(std::string_view text, std::string_view readSeparator,
+                         std::string_view separator)
+    : old_(text), readLength_(readSeparator.size()), writtenLength_(separator.size()) {
+    std::string written;
+    written.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at = text.find(readSeparator); at != std::string_view::npos;
+         at = text.find(readSeparator, from)) {
+        separatorsAt_.push_back(at);
+        written += text.substr(from, at - from);
+        written += separator;
+        from = at + readSeparator.size();
+    }
+    written += text.substr(from);
+    written_ = std::make_shared<const std::string>(std::move(written));
+}
+
+std::size_t WrittenText::MovedOffset(std::size_t offset) const {
+    const auto before = static_cast<std::size_t>(
+        std::lower_bound(separatorsAt_.begin(), separatorsAt_.end(), offset) -
+        separatorsAt_.begin());
+    return offset - before * readLength_ + before * writtenLength_;
+}
+
+std::string_view WrittenText::Moved(std::string_view view) const {
+    // Compared as addresses, not pointers into different arrays.
+    const auto begin = reinterpret_cast<std::uintptr_t>(view.data());
+    const auto oldBegin = reinterpret_cast<std::uintptr_t>(old_.data());
+    if (view.data() == nullptr || begin < oldBegin ||
+        begin + view.size() > oldBegin + old_.size()) {
+        return view;
+    }
+    const std::size_t start = MovedOffset(begin - oldBegin);
+    const std::size_t end = MovedOffset(begin - oldBegin + view.size());
+    return std::string_view(*written_).substr(start, end - start);
+}
+
+reading::TypedNumber WrittenText::Moved(reading::TypedNumber number) const {
+    const auto move = [this](std::string_view view) { return Moved(view); };
+    return std::visit(
+        [&move](auto& typed) { return reading::TypedNumber(core::Moved(std::move(typed), move)); },
+        number);
+}
+
+Conversion WrittenWith(Conversion conversion, std::string_view separator) {
+    if (conversion.separator.View() == separator) {
+        return conversion;
+    }
+    const WrittenText written(conversion.text, conversion.separator.View(), separator);
+    conversion.number = written.Moved(std::move(conversion.number));
+    conversion.text = *written.Text();
+    conversion.separator = SeparatorOf(separator);
+    conversion.replacedText = written.Text();
+    return conversion;
 }
 
 }  // namespace core

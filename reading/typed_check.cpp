@@ -7,6 +7,12 @@
 namespace reading {
 namespace {
 
+// The check's own form refused, its text quoted.
+EConvertError CheckRefusal(std::string_view utf8Text, std::string_view after) {
+    return EConvertError::Quoting("'", utf8Text, after,
+                                  {.code = ErrorCode::kCheckForm, .side = std::nullopt});
+}
+
 std::string_view SideName(Side side) {
     return side == Side::kTask ? "Die Aufgabe " : "Deine Antwort ";
 }
@@ -21,26 +27,20 @@ TypedNumber ReadSide(Side side, std::string_view sideText, std::string_view sepa
 
 }  // namespace
 
-bool AsksForCheck(std::string_view utf8Text) {
-    return utf8Text.find('=') != std::string_view::npos;
-}
-
 TypedCheck ReadCheck(std::string_view utf8Text, std::string_view separator) {
     const std::size_t equals = utf8Text.find('=');
     if (utf8Text.find('=', equals + 1) != std::string_view::npos) {
-        throw EConvertError::Quoting(
-            "'", utf8Text,
+        throw CheckRefusal(
+            utf8Text,
             "': Zum Prüfen steht genau ein Gleichheitszeichen zwischen Aufgabe und Antwort");
     }
     const std::string_view task = WithoutBlanksAround(utf8Text.substr(0, equals));
     const std::string_view answer = WithoutBlanksAround(utf8Text.substr(equals + 1));
     if (task.empty()) {
-        throw EConvertError::Quoting("'", utf8Text,
-                                     "': Vor dem Gleichheitszeichen fehlt die Aufgabe");
+        throw CheckRefusal(utf8Text, "': Vor dem Gleichheitszeichen fehlt die Aufgabe");
     }
     if (answer.empty()) {
-        throw EConvertError::Quoting("'", utf8Text,
-                                     "': Nach dem Gleichheitszeichen fehlt deine Antwort");
+        throw CheckRefusal(utf8Text, "': Nach dem Gleichheitszeichen fehlt deine Antwort");
     }
     return TypedCheck{.taskText = task,
                       .answerText = answer,
@@ -50,16 +50,18 @@ TypedCheck ReadCheck(std::string_view utf8Text, std::string_view separator) {
 
 EConvertError SideRefusal(Side side, std::string_view sideText, const Exception& error) {
     const std::string_view name = SideName(side);
-    if (error.message() == EConvertError::NotANumber(sideText).message()) {
-        return EConvertError::Quoting(std::string(name) + "'", sideText, "' ist keine Zahl");
+    const ErrorKind kind{.code = error.kind().code, .side = side};
+    if (kind.code == ErrorCode::kNotANumber) {
+        return EConvertError::Quoting(std::string(name) + "'", sideText, "' ist keine Zahl", kind);
     }
     if (error.quoted().length != 0) {
         // The form's message begins with the quoted side: the side's name goes before it.
         return EConvertError(std::string(name) + error.message(),
                              QuotedPart{.offset = error.quoted().offset + name.size(),
-                                        .length = error.quoted().length});
+                                        .length = error.quoted().length},
+                             kind);
     }
-    return EConvertError::Quoting(std::string(name) + "'", sideText, "': " + error.message());
+    return EConvertError::Quoting(std::string(name) + "'", sideText, "': " + error.message(), kind);
 }
 
 }  // namespace reading

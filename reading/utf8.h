@@ -13,6 +13,8 @@ namespace reading {
 // of its own. std::invalid_argument for surrogates and values beyond U+10FFFF.
 class Utf8Character {
   public:
+    // No character: an empty view, for a holder made before its character is known.
+    Utf8Character() = default;
     explicit Utf8Character(char32_t codePoint);
 
     std::string_view View() const { return {bytes_.data(), size_}; }

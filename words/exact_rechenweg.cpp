@@ -124,9 +124,9 @@ Document FractionRechenweg(const core::Conversion& conversion,
         AppendMixedNumber(lines, fraction, improper);
     }
     AppendReducingOf(lines, improper, conversion.fraction);
-    AppendLongDivision(lines, conversion.fraction, conversion.separator);
+    AppendLongDivision(lines, conversion.fraction, conversion.separator.View());
     AppendResultLines(lines, WrittenTyped(fraction), false, conversion.fraction,
-                      conversion.separator);
+                      conversion.separator.View());
     return lines;
 }
 
@@ -138,14 +138,14 @@ std::string FractionSummary(const core::Conversion& conversion,
         summary.Equals(Joined({SignOf(fraction.negative, improper.numerator),
                                WrittenFraction(improper.numerator, improper.denominator)}));
     }
-    EndSummary(summary, conversion.fraction, conversion.separator);
+    EndSummary(summary, conversion.fraction, conversion.separator.View());
     return summary.Text();
 }
 
 Document PercentageRechenweg(const core::Conversion& conversion,
                              const reading::Percentage& percentage) {
     Document lines;
-    const std::string& separator = conversion.separator;
+    const std::string_view separator = conversion.separator.View();
     const std::string scale = percentage.perMille ? "1000" : "100";
     const std::string_view sign = percentage.Sign();
     const std::string intro =
@@ -214,9 +214,10 @@ std::string PercentageSummary(const core::Conversion& conversion,
         summary.Equals(
             Joined({SignOf(decimal.negative, hundredths.numerator), WrittenHundredths(decimal)}));
     } else {
-        summary.Equals(WrittenPeriodNumber(core::DecimalOf(percentage), conversion.separator));
+        summary.Equals(
+            WrittenPeriodNumber(core::DecimalOf(percentage), conversion.separator.View()));
     }
-    EndSummary(summary, conversion.fraction, conversion.separator);
+    EndSummary(summary, conversion.fraction, conversion.separator.View());
     return summary.Text();
 }
 

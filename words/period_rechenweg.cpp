@@ -243,7 +243,7 @@ Document PeriodSteps(std::string_view text, std::string_view separator,
 
 Document PeriodRechenweg(const core::Conversion& conversion,
                          const reading::RepeatingDecimal& number) {
-    const std::string& separator = conversion.separator;
+    const std::string_view separator = conversion.separator.View();
     Document lines = PeriodSteps(conversion.text, separator, conversion.fraction, number);
     AppendResultLines(lines, WrittenTyped(conversion.text, number, separator), false,
                       conversion.fraction, separator);
@@ -252,7 +252,7 @@ Document PeriodRechenweg(const core::Conversion& conversion,
 
 std::string PeriodSummary(const core::Conversion& conversion,
                           const reading::RepeatingDecimal& number) {
-    const std::string& separator = conversion.separator;
+    const std::string_view separator = conversion.separator.View();
     Chain summary(WrittenTyped(conversion.text, number, separator));
     summary.Equals(WrittenPeriodNumber(number, separator));
     // The fraction before reducing only where it is short: then it costs next to nothing.

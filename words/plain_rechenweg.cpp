@@ -105,7 +105,7 @@ Held HeldNumber(const core::Conversion& conversion, const reading::PlainDecimal&
     } else {
         held.written += '0';
     }
-    held.written += conversion.separator;
+    held.written += conversion.separator.View();
     if (digits.size() < places) {
         held.written.append(places - digits.size(), '0');
     }
@@ -165,8 +165,8 @@ Document PlainRechenweg(const core::Conversion& conversion, const reading::Plain
                                .unreduced = unreduced,
                                .reduced = WrittenFraction(fraction)});
     }
-    AppendResultLines(lines, typed, held.rounded, fraction, conversion.separator);
-    AppendHints(lines, number, fraction, conversion.separator, Unit{}, typed,
+    AppendResultLines(lines, typed, held.rounded, fraction, conversion.separator.View());
+    AppendHints(lines, number, fraction, conversion.separator.View(), Unit{}, typed,
                 number.fractionDigits.size());
     return lines;
 }

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -300,6 +302,48 @@ TEST(ClickAnswerCheckTest, TheRechenwegBeginsWithTheAnswerAndNamesTheMistakeAfte
 TEST(ClickAnswerCheckTest, MarksNoLineWhereNoneNamesAMistake) {
     for (const char* text : {"0,75", "0,75 = 3/4", "0,75 = 6/8", "0,75 = 3/5", "0,75 = drei"}) {
         EXPECT_EQ(ClickAnswer::To(text, U',').MistakeLine(), std::nullopt) << text;
+    }
+}
+
+// The text is read once, on the click: the answer keeps what was read, so that a copy, and
+// an answer moved on when the one it came from is gone, give the summary and the steps of
+// that text, written with the decimal separator where it was typed with the region's.
+TEST(ClickAnswerKeptTest, ACopiedOrMovedAnswerKeepsWhatWasRead) {
+    struct Kept {
+        const char* name;
+        const char* text;
+        char32_t alsoSeparator;
+        const char* summary;
+        const char* firstStep;
+    };
+    const Kept rows[] = {
+        {"decimal", "0,75", 0, "0,75 = 75/100 = 3/4",
+         "0,75 hat 2 Nachkommastellen, also ist der Nenner 100:"},
+        {"page_point", "0.75", U'.', "0,75 = 75/100 = 3/4",
+         "0,75 hat 2 Nachkommastellen, also ist der Nenner 100:"},
+        {"page_arabic_period", "0\u066B1(6)", U'\u066B', "0,1(6) = 15/90 = 1/6", nullptr},
+        {"pasted_slash", "3\u20444", 0, "3/4 = 0,75", nullptr},
+        {"check", "0,75 = 3/4", 0, "0,75 = 75/100 = 3/4", "Deine Antwort: 3/4 = 0,75."},
+        {"page_check", "0.75 = 3/4", U'.', "0,75 = 75/100 = 3/4", "Deine Antwort: 3/4 = 0,75."},
+        {"page_arabic_check", "12\u066B5 % = 1/8", U'\u066B', "12,5 % = 125/1000 = 1/8 = 0,125",
+         nullptr},
+    };
+    for (const Kept& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::optional<ClickAnswer> original = ClickAnswer::To(row.text, U',', row.alsoSeparator);
+        const ClickAnswer copied = *original;
+        const ClickAnswer moved = std::move(*original);
+        original.emplace(ClickAnswer::To("999999,875", U','));
+        for (const ClickAnswer* kept : {&copied, &moved}) {
+            EXPECT_EQ(kept->Summary(), row.summary);
+            const std::vector<std::string> lines = kept->RechenwegLines();
+            ASSERT_FALSE(lines.empty());
+            if (row.firstStep != nullptr) {
+                EXPECT_EQ(lines.front(), row.firstStep);
+            }
+            EXPECT_EQ(kept->SpokenSummary(),
+                      ClickAnswer::To(row.text, U',', row.alsoSeparator).SpokenSummary());
+        }
     }
 }
 
