@@ -178,17 +178,21 @@ std::optional<Step> PartingStep(const core::Check& check) {
     return check.slipSide == reading::Side::kTask ? parting.inTask : parting.inAnswer;
 }
 
-// "Ergebnis: 1/3" goes on to the form the pupil was asked for: "Ergebnis: 1/3 = 0,(3)".
+// "Ergebnis: 1/3" goes on to the form the pupil was asked for: "Ergebnis: 1/3 = 0,(3)",
+// "Ergebnis: 11/4 = 2 3/4".
 void EndInTheAnswersForm(Document& steps, const core::Check& check, std::string_view separator) {
-    const bool decimal = check.answerForm == Form::kDecimal;
-    const bool percentage =
-        check.answerForm == Form::kPercentage || check.answerForm == Form::kPerMille;
+    const bool asked = check.answerForm == Form::kDecimal ||
+                       check.answerForm == Form::kPercentage ||
+                       check.answerForm == Form::kPerMille ||
+                       (check.answerForm == Form::kMixedNumber && HasMixedNumber(check.task));
     const auto outcome = EndOfStep(steps, Step::kOutcome);
-    if (check.taskForm == check.answerForm || (!decimal && !percentage) || outcome == steps.end()) {
+    if (check.taskForm == check.answerForm || !asked || outcome == steps.end()) {
         return;
     }
-    outcome->text += " = ";
-    outcome->text += WrittenIn(check.answerForm, check.task, separator);
+    const std::string term = WrittenIn(check.answerForm, check.task, separator);
+    if (!outcome->text.ends_with(Joined({" ", term}))) {
+        outcome->text += Joined({" = ", term});
+    }
 }
 
 }  // namespace

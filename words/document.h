@@ -22,8 +22,9 @@ enum class Step : unsigned char {
     kReducing,         // the ggT and the reduced fraction
     kShortRule,        // nines over the period
     kNines,            // a period of nines ends
-    kDivision,         // the written division, to where it ends or its remainder comes back
-    kDecimal,          // the decimal, the kind it is, its Vorperiode and period
+    kDivision,         // the written division, to where it ends or its remainder comes back,
+                       // and the decimal it gives
+    kDecimal,          // the kind of decimal it is, its Vorperiode and period
     kOutcome,          // "Ergebnis: …"
     kResult,           // the result's other forms: the mixed number, decimal and percentage
     kHint,             // a period or a simpler fraction the typed digits may mean

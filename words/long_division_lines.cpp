@@ -80,10 +80,11 @@ void AppendLongDivision(Document& lines, const core::FractionResult& fraction,
     const core::DecimalExpansion expansion = core::ExpansionOf(
         static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator), kPeriodShown);
     const std::string decimal = WrittenDecimal(expansion, separator);
+    // The division's result belongs to it: a mistake in the decimal stands after it.
     lines.push_back(
-        {Step::kDecimal, Joined({WrittenFraction(static_cast<std::int64_t>(numerator),
-                                                 static_cast<std::int64_t>(denominator)),
-                                 " = ", decimal})});
+        {Step::kDivision, Joined({WrittenFraction(static_cast<std::int64_t>(numerator),
+                                                  static_cast<std::int64_t>(denominator)),
+                                  " = ", decimal})});
 
     lines.push_back(
         {Step::kDecimal,

@@ -213,12 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeAt{"preperiod_in_the_task", "0,1(6) = 16/99", words::Step::kShiftToPeriod,
                   "10x = 1,666…"},
         MistakeAt{"preperiod_in_the_answer", "1/6 = 0,(16)", words::Step::kDivision,
-                  "Den Rest 4 gab es schon: Die Ziffern ab der 2. Nachkommastelle wiederholen "
-                  "sich."},
+                  "1/6 = 0,1(6)"},
         MistakeAt{"period_ignored", "0,(3) = 3/10", words::Step::kX, "x = 0,(3) = 0,333…"},
-        MistakeAt{"period_left_out", "1/7 = 0,142857", words::Step::kDivision,
-                  "Den Rest 1 gab es schon: Die Ziffern ab der 1. Nachkommastelle wiederholen "
-                  "sich."},
+        MistakeAt{"period_left_out", "1/7 = 0,142857", words::Step::kDivision, "1/7 = 0,(142857)"},
         MistakeAt{"wrong_nines", "0,(123) = 123/99", words::Step::kShortRule,
                   "0,(123) = 123/999 = 41/333"},
         MistakeAt{"power_of_ten", "0,143 = 143/100", words::Step::kDenominator, "0,143 = 143/1000"},
@@ -275,6 +272,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "Ergebnis: 1/8 = 12,5 %", "Richtig: 1/8 = 12,5 %."},
         FirstAndLast{"percentage_to_decimal", "12 % = 0,12", "Deine Antwort: 0,12 = 3/25.",
                      "Ergebnis: 12 % = 3/25 = 0,12", "Richtig: 12 % = 0,12."},
+        FirstAndLast{"fraction_to_mixed_number", "11/4 = 2 3/4", "Deine Antwort: 2 3/4 = 2,75.",
+                     "Ergebnis: 11/4 = 2 3/4", "Richtig: 11/4 = 2 3/4."},
+        FirstAndLast{"decimal_to_mixed_number", "2,75 = 2 3/4", "Deine Antwort: 2 3/4 = 2,75.",
+                     "Ergebnis: 2,75 = 11/4 = 2 3/4", "Richtig: 2,75 = 2 3/4."},
+        FirstAndLast{"whole_number_to_mixed_number", "2 = 1 1/2", "Deine Antwort: 1 1/2 = 1,5.",
+                     "Ergebnis: 2 = 2/1", "Leider falsch. Richtig ist: 2 = 2/1."},
         FirstAndLast{"decimal_to_decimal", "0,5 = 0,50", "Deine Antwort: 0,50 = 1/2.",
                      "Ergebnis: 0,5 = 1/2", "Richtig: 0,5 = 0,50."}),
     [](const testing::TestParamInfo<FirstAndLast>& info) { return info.param.name; });
