@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -145,15 +146,17 @@ std::size_t WrittenText::MovedOffset(std::size_t offset) const {
 }
 
 std::string_view WrittenText::Moved(std::string_view view) const {
-    // Compared as addresses, not pointers into different arrays.
-    const auto begin = reinterpret_cast<std::uintptr_t>(view.data());
-    const auto oldBegin = reinterpret_cast<std::uintptr_t>(old_.data());
-    if (view.data() == nullptr || begin < oldBegin ||
-        begin + view.size() > oldBegin + old_.size()) {
+    // std::less orders pointers into different arrays too, where < would not.
+    const std::less<> before;
+    const char* begin = view.data();
+    const char* oldBegin = old_.data();
+    if (begin == nullptr || before(begin, oldBegin) ||
+        before(oldBegin + old_.size(), begin + view.size())) {
         return view;
     }
-    const std::size_t start = MovedOffset(begin - oldBegin);
-    const std::size_t end = MovedOffset(begin - oldBegin + view.size());
+    const auto offset = static_cast<std::size_t>(begin - oldBegin);
+    const std::size_t start = MovedOffset(offset);
+    const std::size_t end = MovedOffset(offset + view.size());
     return std::string_view(*written_).substr(start, end - start);
 }
 

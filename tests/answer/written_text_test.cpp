@@ -298,7 +298,7 @@ TEST(ExpectedFilesTest, BelongOneToEachInput) {
     }
     for (const auto& entry : std::filesystem::directory_iterator(kExpectedFolder)) {
         const std::string file = entry.path().filename().string();
-        if (names.count(file) == 0) {
+        if (!names.contains(file)) {
             ADD_FAILURE() << entry.path().string()
                           << " belongs to no input of the table: remove it";
         }
