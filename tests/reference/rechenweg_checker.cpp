@@ -431,11 +431,27 @@ class TermReader {
     // A number, fraction or mixed number, and the percent sign after it: "2 1/2 %".
     Value Quotient() { return Percent(Unsigned()); }
 
+    // Whether the text is one shortened run of digits, "0000…0001 (32 Ziffern)": the whole
+    // number of a long mixed number.
+    static bool IsShortenedRun(std::string_view text) {
+        const std::size_t ellipsis = text.find("…");
+        const std::size_t count = text.find(" (");
+        const auto digits = [](std::string_view part) {
+            return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+        };
+        return ellipsis != std::string_view::npos && count != std::string_view::npos &&
+               ellipsis < count && text.ends_with(" Ziffern)") &&
+               digits(text.substr(0, ellipsis)) &&
+               digits(text.substr(ellipsis + std::string_view("…").size(),
+                                  count - ellipsis - std::string_view("…").size()));
+    }
+
     Value Unsigned() {
         const std::string_view before = text_;
         Value value = Primary();
         const std::string_view read = before.substr(0, before.size() - text_.size());
-        const bool integer = read.find_first_not_of("0123456789") == std::string_view::npos;
+        const bool integer =
+            read.find_first_not_of("0123456789") == std::string_view::npos || IsShortenedRun(read);
         if (integer && text_.starts_with(" ") && AtDigit(1)) {
             Expect(" ");
             const Rational numerator = Of(Primary());

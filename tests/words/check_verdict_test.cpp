@@ -282,4 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "Ergebnis: 0,5 = 1/2", "Richtig: 0,5 = 0,50."}),
     [](const testing::TestParamInfo<FirstAndLast>& info) { return info.param.name; });
 
+// A mixed number whose whole number is a long run, as the fuzzer typed it: the steps shorten
+// it, and the checker still reads them back.
+TEST(CheckStepsReadBackTest, ALongWholeNumberOfAMixedNumber) {
+    EXPECT_EQ(CheckCheckedText("0,0(1) = 00000000000000000000000000000001 7/99", U','), "");
+}
+
 }  // namespace
