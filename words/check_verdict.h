@@ -22,7 +22,8 @@ std::string AnswerLine(const core::CheckedText& checked, std::string_view separa
 // The Rechenweg of a check: the pupil's answer with its value, then the task's own steps
 // (its conversion's, where there is one; else only its result), ending in the form the pupil
 // was asked for, and the verdict's first line. A named mistake stands right after the step
-// where the pupil's way parts from the task's.
+// where the pupil's way parts from the task's. The task's conversion, where given, has the
+// check's value of the task: the steps of a task that a single rounds are not the check's.
 Document CheckRechenwegOf(const core::Conversion* task, const core::CheckedText& checked,
                           std::string_view separator);
 

@@ -78,6 +78,10 @@ std::string CheckCheckedText(std::string_view typed, char32_t separator) {
     }
     try {
         const core::Conversion task = core::ConvertText(checked.typed.taskText, separator);
+        // As the tool does: where the single rounds the task, its steps are not the check's.
+        if (!core::SameValue(task.fraction, check.task)) {
+            return {};
+        }
         const char typedSeparator = static_cast<char>(separator);
         // The steps quote each side with its pasted look-alikes replaced.
         const std::string taskText =
