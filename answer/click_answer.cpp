@@ -1,6 +1,5 @@
 #include "answer/click_answer.h"
 
-#include <algorithm>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -211,10 +210,9 @@ std::optional<std::size_t> ClickAnswer::MistakeLine() const {
     if (!read_->checked) {
         return std::nullopt;
     }
-    const words::Document steps = CheckRechenweg();
-    const auto mistake = std::find_if(steps.begin(), steps.end(), [](const words::Line& line) {
-        return line.step == words::Step::kMistake;
-    });
+    words::Document steps = CheckRechenweg();
+    // A check's steps name one mistake at the most.
+    const auto mistake = words::EndOfStep(steps, words::Step::kMistake);
     if (mistake == steps.end()) {
         return std::nullopt;
     }
